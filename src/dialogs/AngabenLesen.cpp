@@ -1,0 +1,4 @@
+#include "dialogs/AngabenLesen.h"
+
+// Placeholder until the question dialogs exist.
+TAngaben AngabenLesen() { return TAngaben{}; }

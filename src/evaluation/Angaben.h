@@ -1,0 +1,33 @@
+// The answer sheet and the classification of a flat.
+#pragma once
+
+#include <string>
+
+enum TModernisierung { moOhneAngabe, moVoll, moTeil, moKeine };
+enum TBadModernisierung { bmOhneAngabe, bmVor1980, bmNach1990 };
+
+// The tenant's answers as the question dialogs hold them; 0 means no option
+// of that question is checked.
+struct TAngaben {
+  int Baualter = 0;  // 1..6
+  int Wohnlage = 0;  // 1..3
+  TModernisierung Modernisierung = moOhneAngabe;
+  TBadModernisierung Bad = bmOhneAngabe;
+  int Ausstattung = 0;  // 1..3
+  bool Isolierverglasung = false;
+  std::string Wohnflaeche;  // as typed, UTF-8
+
+  bool operator==(const TAngaben&) const = default;
+};
+
+using TWohngruppe = int;  // 1..7, written I..VII
+using TWohnlage = int;    // 1 einfach, 2 mittel, 3 gut
+using TAusstattung = int; // 1..3
+
+// True when every question is answered and the floor area converts.
+bool AngabenVollstaendig(const TAngaben& angaben, char dezimaltrennzeichen);
+
+// Each sets its code when a rule applies and leaves it unchanged otherwise.
+void WohngruppeErmitteln(const TAngaben& angaben, TWohngruppe& gruppe);
+void WohnlageErmitteln(const TAngaben& angaben, TWohnlage& lage);
+void AusstattungErmitteln(const TAngaben& angaben, TAusstattung& ausstattung);
