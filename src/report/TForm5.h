@@ -1,0 +1,29 @@
+// The report form: owns the evaluation document and opens its print preview; never shown.
+#pragma once
+
+#include <QWidget>
+
+#include "report/Dokument.h"
+
+class TForm5 : public QWidget {
+  Q_OBJECT
+public:
+  explicit TForm5(QWidget* parent = nullptr);
+
+  // The evaluation document, emptied and composed anew by every evaluation.
+  TDokument RichEdit1;
+
+  // Evaluation entry: empties the document, takes the answer sheet with
+  // AngabenLesen, composes it and opens a preview of its own; returns only
+  // when that preview has closed (a nested event loop keeps the main window
+  // usable meanwhile).
+  void SpeedButton1Click(QObject* Sender);
+
+  // Runs when each preview window closes: hides this form.
+  void QuickRep1AfterPreview(QObject* Sender);
+
+private:
+  void FormCreate(QObject* Sender);
+};
+
+extern TForm5* Form5;
