@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "evaluation/Ergebnis.h"
+#include "report/Dokument.h"
+
+namespace {
+
+const char* const kUnter50 = "Ihre Wohnung hat weniger als 50 Quadratmeter Wohnfläche.";
+const char* const kUeber100 = "Ihre Wohnung hat mehr als 100 Quadratmeter Wohnfläche.";
+
+std::vector<TAbsatz> ergebnis(const char* flaeche, TMietspanne spanne, char trenn = ',') {
+  TAngaben a;
+  a.Wohnflaeche = flaeche;
+  TDokument dok;
+  AbschnittErgebnis(dok, trenn, a, spanne);
+  return dok.Absaetze();
+}
+
+}  // namespace
+
+TEST(Ergebnis, WholeSectionForAGlazingDeduction) {
+  // Group V, medium location, no glazing: 5.06-5.59 became 4.91-5.44.
+  const TMietspanne spanne{static_cast<float>(static_cast<long double>(5.06f) - 0.15),
+                           static_cast<float>(static_cast<long double>(5.59f) - 0.15)};
+  const std::vector<TAbsatz> erwartet = {
+      {"", asNormal},
+      {"Ergebnis", asFett},
+      {"Sie haben angegeben, dass Ihre Wohnung eine Wohnfläche von 75,00 Quadratmeter hat.",
+       asFett},
+      {"Die Mietspanne Ihrer Wohnung liegt - unter Berücksichtigung etwaiger Zu- bzw. Abschläge "
+       "- zwischen 4,91 und 5,44 Euro je Quadratmeter Wohnfläche.",
+       asFett},
+      {"Bezogen auf Ihre Wohnfläche von 75,00 Quadratmeter liegt die Gesamtmiete damit in einer "
+       "Spanne zwischen 368,25 und 408,00 Euro.",
+       asFettRot},
+      {"Die Mietwerttabelle der Stadt Haldenfurt geht von einer Normalgröße von 50 bis 100 "
+       "Quadratmeter aus. Je nach Wohnungsgröße können Zu- oder Abschläge in Betracht kommen.",
+       asFett},
+  };
+  EXPECT_EQ(ergebnis("75", spanne), erwartet);
+}
+
+TEST(Ergebnis, SizeNotesAndTotalsAtTheirBoundaries) {
+  struct Fall {
+    const char* flaeche;
+    const char* gedruckt;  // floor area as printed
+    const char* notiz;     // nullptr: no note
+    const char* gesamt;    // the total's lower and upper figure
+  };
+  const TMietspanne spanne{2.57f, 3.04f};
+  const Fall faelle[] = {
+      {"10,5", "10,50", kUnter50, "26,98 und 31,92"},  // 2.5699999f * 10.5, not 2.57 * 10.5
+      {"50", "50,00", nullptr, "128,50 und 152,00"},
+      {"100", "100,00", nullptr, "257,00 und 304,00"},
+      {"49,5", "49,50", kUnter50, "127,21 und 150,48"},
+      {"100,5", "100,50", kUeber100, "258,28 und 305,52"},
+      {"49,99999", "50,00", kUnter50, "128,50 und 152,00"},  // held as 49.9999886
+      {"49,999999", "50,00", nullptr, "128,50 und 152,00"},  // held as 50
+      {"100,00001", "100,00", kUeber100, "257,00 und 304,00"},
+      {"100,000001", "100,00", nullptr, "257,00 und 304,00"},
+      {"0", "0,00", kUnter50, "0,00 und 0,00"},
+      {"-10", "-10,00", kUnter50, "-25,70 und -30,40"},
+      {"1e-50", "0,00", kUnter50, "0,00 und 0,00"},
+      {"123456", "123456,00", kUeber100, "317281,90 und 375306,20"},
+      {"3e38", "3E38", kUeber100, "7,71E38 und 9,12E38"},
+  };
+  for (const Fall& f : faelle) {
+    const std::vector<TAbsatz> p = ergebnis(f.flaeche, spanne);
+    ASSERT_EQ(p.size(), f.notiz ? 7u : 6u) << f.flaeche;
+    EXPECT_NE(p[2].Text.find("Wohnfläche von " + std::string(f.gedruckt) + " Quadratmeter hat."),
+              std::string::npos)
+        << f.flaeche << ": " << p[2].Text;
+    EXPECT_NE(p[4].Text.find(std::string("zwischen ") + f.gesamt + " Euro."), std::string::npos)
+        << f.flaeche << ": " << p[4].Text;
+    if (f.notiz) {
+      EXPECT_EQ(p[6].Text.rfind(f.notiz, 0), 0u) << f.flaeche;
+      EXPECT_EQ(p[6].Stil, asFett);
+    }
+  }
+}
+
+TEST(Ergebnis, NothingWithoutValuesOrWithoutAFloorArea) {
+  EXPECT_TRUE(ergebnis("75", TMietspanne{0.0f, 5.0f}).empty());
+  EXPECT_TRUE(ergebnis("1e39", TMietspanne{2.57f, 3.04f}).empty());
+  EXPECT_TRUE(ergebnis("abc", TMietspanne{2.57f, 3.04f}).empty());
+}
+
+TEST(Ergebnis, PointSeparator) {
+  const std::vector<TAbsatz> p = ergebnis("10.5", TMietspanne{2.57f, 3.04f}, '.');
+  ASSERT_EQ(p.size(), 7u);
+  EXPECT_NE(p[4].Text.find("von 10.50 Quadratmeter liegt die Gesamtmiete damit in einer Spanne "
+                           "zwischen 26.98 und 31.92 Euro."),
+            std::string::npos);
+}

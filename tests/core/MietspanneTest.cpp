@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "evaluation/Mietspanne.h"
+#include "report/Dokument.h"
+
+namespace {
+
+// The index as printed, [Wohngruppe][Ausstattung][Wohnlage]; "" where it has no values.
+const char* const kGedruckt[7][3][3] = {
+    {{"", "", ""}, {"", "", ""}, {"3.63-4.11", "4.03-4.56", "4.43-5.01"}},
+    {{"2.57-3.04", "2.80-3.32", "3.07-3.64"},
+     {"2.91-3.39", "3.16-3.69", "3.43-4.01"},
+     {"4.02-4.48", "4.40-4.90", "4.79-5.34"}},
+    {{"", "", ""}, {"", "", ""}, {"4.39-4.80", "4.75-5.20", "5.18-5.67"}},
+    {{"", "", ""}, {"", "", ""}, {"4.82-5.30", "5.26-5.79", "5.70-6.28"}},
+    {{"", "", ""}, {"", "", ""}, {"4.60-5.08", "5.06-5.59", "5.52-6.10"}},
+    {{"", "", ""}, {"", "", ""}, {"5.23-5.75", "5.76-6.28", "6.27-6.79"}},
+    {{"", "", ""}, {"", "", ""}, {"5.69-6.43", "6.19-6.99", "6.69-7.55"}},
+};
+
+std::string mitKomma(std::string s) {
+  for (char& c : s)
+    if (c == '.') c = ',';
+  return s;
+}
+
+}  // namespace
+
+TEST(Mietspanne, EveryCellPrintsItsBoundsUnderBothSeparators) {
+  for (int g = 1; g <= 7; ++g)
+    for (int a = 1; a <= 3; ++a)
+      for (int l = 1; l <= 3; ++l) {
+        const std::string zelle = kGedruckt[g - 1][a - 1][l - 1];
+        for (char trenn : {',', '.'}) {
+          TDokument dok;
+          TMietspanne spanne{1.0f, 99.0f};
+          AbschnittMietspanne(dok, trenn, g, a, l, spanne);
+          const auto& p = dok.Absaetze();
+          ASSERT_EQ(p.size(), 3u);
+          EXPECT_EQ(p[0], (TAbsatz{"", asNormal}));
+          EXPECT_EQ(p[1], (TAbsatz{"IV. Mietspanne", asFett}));
+          EXPECT_EQ(p[2].Stil, asNormal);
+          const std::string ort = std::to_string(g) + "/" + std::to_string(a) + "/" +
+                                  std::to_string(l) + " " + trenn;
+          if (zelle.empty()) {
+            EXPECT_EQ(spanne.Untergrenze, 0.0f) << ort;
+            EXPECT_EQ(spanne.Obergrenze, 99.0f) << ort << ": a cell without values keeps it";
+            EXPECT_EQ(p[2].Text,
+                      "Für eine Wohnung der angegebenen Kategorie liegen keine Werte des "
+                      "Mietspiegels vor. Bitte setzen Sie sich mit dem für Sie zuständigen "
+                      "Mieterverein in Verbindung.");
+            continue;
+          }
+          std::string unten = zelle.substr(0, 4), oben = zelle.substr(5, 4);
+          EXPECT_EQ(spanne.Untergrenze, std::stof(unten)) << ort;
+          EXPECT_EQ(spanne.Obergrenze, std::stof(oben)) << ort;
+          if (trenn == ',') unten = mitKomma(unten), oben = mitKomma(oben);
+          EXPECT_EQ(p[2].Text,
+                    "Die Mietspanne Ihrer Wohnung liegt - ohne Berücksichtigung etwaiger Zu- "
+                    "oder Abschläge - zwischen " + unten + " und " + oben +
+                        " Euro je Quadratmeter Wohnfläche.")
+              << ort;
+        }
+      }
+}
