@@ -1,0 +1,63 @@
+#include "app/Fensterhilfen.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+QFont Schrift(int pixel, bool fett) {
+  QFont schrift;
+  schrift.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  schrift.setStyleHint(QFont::SansSerif);
+  schrift.setPixelSize(pixel);
+  schrift.setBold(fett);
+  return schrift;
+}
+
+void Zentrieren(QWidget* fenster) {
+  const QScreen* bildschirm = QGuiApplication::primaryScreen();
+  if (!bildschirm) return;
+  QRect rahmen = fenster->geometry();
+  rahmen.moveCenter(bildschirm->availableGeometry().center());
+  fenster->move(rahmen.topLeft());
+}
+
+void OptionAbwaehlen(QRadioButton* option) {
+  if (!option->isChecked()) return;
+  // An exclusive radio button refuses to be unchecked directly.
+  option->setAutoExclusive(false);
+  option->setChecked(false);
+  option->setAutoExclusive(true);
+}
+
+QGroupBox* Rahmen(QWidget* eltern, QRect geometrie, const QString& text, int pixel) {
+  auto* rahmen = new QGroupBox(text, eltern);
+  rahmen->setFont(Schrift(pixel, true));
+  rahmen->setGeometry(geometrie);
+  return rahmen;
+}
+
+QRadioButton* Option(QWidget* eltern, QRect geometrie, const QString& text, int pixel, bool fett) {
+  auto* option = new QRadioButton(text, eltern);
+  option->setFont(Schrift(pixel, fett));
+  option->setGeometry(geometrie);
+  return option;
+}
+
+QLabel* Beschriftung(QWidget* eltern, int x, int y, const QString& text, int pixel, bool fett) {
+  auto* label = new QLabel(text, eltern);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(Schrift(pixel, fett));
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+QPushButton* Knopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel) {
+  auto* knopf = new QPushButton(text, eltern);
+  knopf->setFont(Schrift(pixel, true));
+  knopf->setGeometry(geometrie);
+  return knopf;
+}

@@ -1,0 +1,31 @@
+// Small helpers the program's windows share: fonts, placement, controls.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The dialog font (Arial, falling back to the metric-compatible Liberation
+// Sans). Sizes are in pixels so the window geometry holds at any dpi.
+QFont Schrift(int pixel = 11, bool fett = false);
+
+// Moves a top-level window so that its client area is centred on the screen.
+void Zentrieren(QWidget* fenster);
+
+// Unchecks a radio button even though its group is exclusive. Does not
+// count as the option becoming selected.
+void OptionAbwaehlen(QRadioButton* option);
+
+// Controls placed in pixels inside their parent, each with its own font so
+// that a bold frame caption does not pass on to its contents.
+QGroupBox* Rahmen(QWidget* eltern, QRect geometrie, const QString& text, int pixel);
+QRadioButton* Option(QWidget* eltern, QRect geometrie, const QString& text, int pixel, bool fett);
+QLabel* Beschriftung(QWidget* eltern, int x, int y, const QString& text, int pixel, bool fett = false);
+QPushButton* Knopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel);

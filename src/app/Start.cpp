@@ -1,0 +1,42 @@
+#include "app/Start.h"
+
+#include "app/TForm1.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "dialogs/TForm4.h"
+#include "dialogs/TForm7.h"
+#include "dialogs/TForm8.h"
+#include "dialogs/TForm9.h"
+#include "report/TForm5.h"
+
+namespace {
+
+template <typename T>
+void Freigeben(T*& fenster) {
+  delete fenster;
+  fenster = nullptr;
+}
+
+}  // namespace
+
+void FensterErzeugen() {
+  Form1 = new TForm1;
+  Form2 = new TForm2;
+  Form3 = new TForm3;
+  Form4 = new TForm4;
+  Form5 = new TForm5;
+  Form7 = new TForm7;
+  Form8 = new TForm8;
+  Form9 = new TForm9;
+}
+
+void FensterFreigeben() {
+  Freigeben(Form9);
+  Freigeben(Form8);
+  Freigeben(Form7);
+  Freigeben(Form5);
+  Freigeben(Form4);
+  Freigeben(Form3);
+  Freigeben(Form2);
+  Freigeben(Form1);
+}

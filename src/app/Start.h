@@ -1,0 +1,9 @@
+// Creates and destroys the program's eight windows.
+#pragma once
+
+// Creates TForm1, TForm2, TForm3, TForm4, TForm5, TForm7, TForm8 and TForm9
+// in this order and stores each in its global pointer. Nothing is shown.
+void FensterErzeugen();
+
+// Destroys them in the reverse order and clears the pointers.
+void FensterFreigeben();

@@ -1,0 +1,149 @@
+#include "app/TForm1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/Dezimaltrennzeichen.h"
+#include "app/Fensterhilfen.h"
+#include "app/Meldung.h"
+#include "dialogs/AngabenLesen.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "dialogs/TForm4.h"
+#include "dialogs/TForm7.h"
+#include "dialogs/TForm8.h"
+#include "dialogs/TForm9.h"
+#include "evaluation/Angaben.h"
+#include "report/TForm5.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kBreite = 337;
+constexpr int kHoehe = 448;
+
+QPushButton* Bildtraeger(QWidget* eltern, QRect geometrie, const QString& bild) {
+  auto* traeger = new QPushButton(eltern);
+  traeger->setGeometry(geometrie);
+  const QPixmap pixmap(bild);
+  traeger->setIcon(QIcon(pixmap));
+  traeger->setIconSize(pixmap.size());
+  traeger->hide();
+  return traeger;
+}
+
+}  // namespace
+
+void BildZuweisen(QPushButton* ziel, const QPushButton* traeger) {
+  ziel->setIcon(traeger->icon());
+  ziel->setIconSize(traeger->iconSize());
+}
+
+TForm1::TForm1()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  setWindowTitle(QStringLiteral("Quartierbund e. V. - Mietspiegel"));
+  setWindowIcon(QIcon(QStringLiteral(":/fenster/programm.png")));
+  setFont(Schrift(11));
+
+  MainMenu1 = menuBar();
+  Datei1 = MainMenu1->addMenu(QStringLiteral("&Datei"));
+  Beenden1 = Datei1->addAction(QStringLiteral("&Beenden"));
+  auto* flaeche = new QWidget(this);
+  setCentralWidget(flaeche);
+  Panel1 = new QLabel(QStringLiteral("Mietspiegel für die Stadt Haldenfurt"), flaeche);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setAlignment(Qt::AlignCenter);
+  Panel1->setFont(Schrift(11));
+  Panel1->setGeometry(0, 0, kBreite, 33);
+  N1 = MainMenu1->addMenu(QStringLiteral("&?"));
+  Info1 = N1->addAction(QStringLiteral("&Info"));
+  GroupBox1 = Rahmen(flaeche, {16, 48, 305, 385}, QStringLiteral("bearbeiten Sie die folgenden Punkte"), 11);
+  SpeedButton1 = Frageknopf(40, 32, "&Baualter", &TForm1::SpeedButton1Click);
+  SpeedButton2 = Frageknopf(96, 29, "&Wohnlage", &TForm1::SpeedButton2Click);
+  SpeedButton3 = Frageknopf(152, 13, "&Modernisierungsgrad", &TForm1::SpeedButton3Click);
+  Button1 = Knopf(GroupBox1, {16, 344, 129, 25}, QStringLiteral("A&uswerten"), 11);
+  SpeedButton4 = Bildtraeger(GroupBox1, {248, 32, 41, 41}, QStringLiteral(":/fenster/fragezeichen.png"));
+  SpeedButton5 = Bildtraeger(GroupBox1, {248, 80, 41, 41}, QStringLiteral(":/fenster/haken.png"));
+  SpeedButton6 = Frageknopf(208, 27, "&Ausstattung", &TForm1::SpeedButton6Click);
+  SpeedButton7 = Frageknopf(264, 19, "Wohnungs&größe", &TForm1::SpeedButton7Click);
+  Button2 = Knopf(GroupBox1, {160, 344, 129, 25}, QStringLiteral("Werte &zurücksetzen"), 11);
+  setTabOrder(Button1, Button2);
+
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+  connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(Beenden1); });
+  connect(Info1, &QAction::triggered, this, [this] { Info1Click(Info1); });
+
+  // The client area below the menu is fixed; the menu adds its own height.
+  flaeche->setFixedSize(kBreite, kHoehe);
+  setFixedSize(kBreite, kHoehe + MainMenu1->sizeHint().height());
+  Zentrieren(this);
+  FormCreate(this);
+}
+
+QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text, void (TForm1::*handler)(QObject*)) {
+  QPushButton* knopf = Knopf(GroupBox1, {48, y, 209, 49}, QString(blanks, QLatin1Char(' ')) + QString::fromUtf8(text), 11);
+  knopf->setFont(Schrift(11));
+  knopf->setFocusPolicy(Qt::NoFocus);
+  knopf->setAutoDefault(false);
+  connect(knopf, &QPushButton::clicked, this, [this, knopf, handler] { (this->*handler)(knopf); });
+  return knopf;
+}
+
+void TForm1::FormCreate(QObject*) {
+  for (QPushButton* frage : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6, SpeedButton7})
+    BildZuweisen(frage, SpeedButton4);
+}
+
+void TForm1::FrageBeantwortet(QPushButton* frage) { BildZuweisen(frage, SpeedButton5); }
+
+void TForm1::SpeedButton1Click(QObject*) { Form2->exec(); }
+void TForm1::SpeedButton2Click(QObject*) { Form3->exec(); }
+void TForm1::SpeedButton3Click(QObject*) { Form4->exec(); }
+void TForm1::SpeedButton6Click(QObject*) { Form8->exec(); }
+void TForm1::SpeedButton7Click(QObject*) { Form9->exec(); }
+void TForm1::Info1Click(QObject*) { Form7->exec(); }
+
+void TForm1::Button1Click(QObject* Sender) {
+  if (!AngabenVollstaendig(AngabenLesen(), SystemDezimaltrennzeichen())) {
+    Meldung(QStringLiteral("Bevor die Auswertung durchgeführt werden kann, müssen Sie Angaben zum Baualter, zur "
+                           "Wohnlage, zum Modernisierungsgrad, zur Ausstattung und zur Wohnungsgröße vornehmen."),
+            QStringLiteral("Mietspiegel"), MB_OK_AUSRUFEZEICHEN);
+    return;
+  }
+  Form5->SpeedButton1Click(Sender);
+}
+
+void TForm1::Button2Click(QObject*) {
+  if (Meldung(QStringLiteral("Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann "
+                             "verloren."),
+              QStringLiteral("Mietspiegel"), MB_JANEIN_FRAGE) != ID_JA)
+    return;
+  FormCreate(this);  // the unanswered picture again, on all five
+  for (QRadioButton* option : {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3, Form2->RadioButton4,
+                               Form2->RadioButton5, Form2->RadioButton6, Form3->RadioButton1, Form3->RadioButton2,
+                               Form3->RadioButton3, Form4->RadioButton1, Form4->RadioButton2, Form4->RadioButton3,
+                               Form4->RadioButton4, Form4->RadioButton5, Form8->RadioButton1, Form8->RadioButton2,
+                               Form8->RadioButton3})
+    OptionAbwaehlen(option);
+  Form8->CheckBox1->setChecked(false);
+  Form9->Edit1->clear();
+}
+
+void TForm1::Beenden1Click(QObject*) { close(); }
+
+void TForm1::closeEvent(QCloseEvent* ereignis) {
+  ereignis->accept();
+  // Leaves every event loop, also the nested one of an open preview.
+  QCoreApplication::quit();
+}

@@ -1,0 +1,46 @@
+// Modernisation dialog "Mietspiegel: Modernisierung".
+#pragma once
+
+#include "dialogs/TFrageDialog.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QWidget;
+
+class TForm4 : public TFrageDialog {
+  Q_OBJECT
+public:
+  TForm4();
+
+  QGroupBox* GroupBox1;
+  QRadioButton* RadioButton1;  // Vollmodernisierung
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label7;
+  QLabel* Label8;
+  QPushButton* Button1;
+  QLabel* Label9;
+  QWidget* Panel1;             // holds the two bath options as a group of their own
+  QRadioButton* RadioButton2;  // Bad vor 1980 modernisiert
+  QRadioButton* RadioButton3;  // Bad nach 1990 modernisiert
+  QFrame* Bevel1;
+  QFrame* Bevel2;
+  QRadioButton* RadioButton4;  // Teilmodernisierung
+  QLabel* Label10;
+  QLabel* Label11;
+  QFrame* Bevel3;
+  QRadioButton* RadioButton5;  // keine Modernisierung
+
+  void Button1Click(QObject* Sender);
+  void RadioButton2Click(QObject* Sender);
+  void RadioButton3Click(QObject* Sender);
+  void RadioButton4Click(QObject* Sender);
+  void RadioButton5Click(QObject* Sender);
+};
+
+extern TForm4* Form4;

@@ -1,0 +1,46 @@
+#include "dialogs/TForm9.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Dezimaltrennzeichen.h"
+#include "app/Fensterhilfen.h"
+#include "app/Meldung.h"
+#include "app/TForm1.h"
+#include "evaluation/Zahlen.h"
+
+TForm9* Form9 = nullptr;
+
+TForm9::TForm9() : TFrageDialog(QStringLiteral("Mietspiegel: Wohnungsgröße"), 265, 158, 11) {
+  GroupBox1 = Rahmen(this, {16, 16, 233, 89}, QStringLiteral("geben Sie Ihre Wohnungsgröße an"), 11);
+  Edit1 = new QLineEdit(GroupBox1);
+  Edit1->setFont(Schrift(11));
+  Edit1->setGeometry(16, 40, 33, 21);
+  Label1 = Beschriftung(GroupBox1, 56, 43, QStringLiteral("Quadratmeter"), 11);
+  Button1 = OkKnopf(176, 120);
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+}
+
+void TForm9::showEvent(QShowEvent* ereignis) {
+  TFrageDialog::showEvent(ereignis);
+  FormShow(this);
+}
+
+void TForm9::FormShow(QObject*) { Edit1->setFocus(); }
+
+void TForm9::Button1Click(QObject*) {
+  const QString rechner = QStringLiteral("Mietspiegel-Rechner");
+  const std::optional<float> flaeche = WohnflaecheLesen(Edit1->text().toStdString(), SystemDezimaltrennzeichen());
+  if (!flaeche) {
+    Meldung(QStringLiteral("Geben Sie eine korrekte Quadratmeterzahl ein!"), rechner, MB_OK_STOP);
+    Edit1->setFocus();
+  } else if (*flaeche <= 0) {
+    Meldung(QStringLiteral("Die Quadratmeterzahl muss positiv sein!"), rechner, MB_OK_STOP);
+    Edit1->setFocus();
+  } else {
+    Form1->FrageBeantwortet(Form1->SpeedButton7);
+    Schliessen();
+  }
+}
