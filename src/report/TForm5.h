@@ -24,6 +24,8 @@ public:
 
 private:
   void FormCreate(QObject* Sender);
+  // Opens a preview of the document and waits until it has closed.
+  void QuickRep1Vorschau();
 };
 
 extern TForm5* Form5;

@@ -1,0 +1,230 @@
+#include "report/Vorschaufenster.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/Meldung.h"
+#include "report/PdfExport.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("Mietspiegel");
+
+// The pages are A4 portrait and placed from the paper's corner, whatever the
+// printer set-up says about paper and margins.
+void SeiteEinrichten(QPrinter& drucker) {
+  drucker.setFullPage(true);
+  drucker.setPageSize(QPageSize(QPageSize::A4));
+  drucker.setPageOrientation(QPageLayout::Portrait);
+  drucker.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+QString DruckerName(const QPrinter& drucker) {
+  if (drucker.outputFormat() == QPrinter::PdfFormat)
+    return QDir::toNativeSeparators(drucker.outputFileName());
+  return drucker.printerName();
+}
+
+}  // namespace
+
+TVorschaufenster::TVorschaufenster(const TDokument& dok, QWidget* parent)
+    : QMainWindow(parent),
+      dokument_(dok),
+      layout_(dokument_),
+      vorschauDrucker_(QPrinter::ScreenResolution),
+      drucker_(QPrinter::HighResolution) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Vorschau"));
+  SeiteEinrichten(vorschauDrucker_);
+  SeiteEinrichten(drucker_);
+  drucker_.setCopyCount(1);
+  drucker_.setDuplex(QPrinter::DuplexNone);
+  drucker_.setDocName(QStringLiteral("Mietspiegel-Auswertung"));
+
+  vorschau_ = new QPrintPreviewWidget(&vorschauDrucker_, this);
+  vorschau_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+  connect(vorschau_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) {
+    QPainter maler(p);
+    maler.fillRect(QRectF(0, 0, p->width(), p->height()), Qt::white);
+    layout_.AlleSeitenZeichnen(maler, *p);
+  });
+  connect(vorschau_, &QPrintPreviewWidget::previewChanged, this,
+          &TVorschaufenster::SeitenanzeigeAktualisieren);
+  setCentralWidget(vorschau_);
+  SymbolleisteAnlegen();
+  resize(900, 1000);
+}
+
+TVorschaufenster::~TVorschaufenster() { GeschlossenMelden(); }
+
+void TVorschaufenster::SymbolleisteAnlegen() {
+  QToolBar* leiste = addToolBar(QStringLiteral("Vorschau"));
+  leiste->setMovable(false);
+  leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto aktion = [&](const char* name, const QString& text, const QKeySequence& taste,
+                    auto&& slot) {
+    QAction* a = leiste->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!taste.isEmpty()) a->setShortcut(taste);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  aktion("aktionSeitenbreite", QStringLiteral("Seitenbreite"), QKeySequence(),
+         [this] { vorschau_->fitToWidth(); });
+  aktion("aktionGanzeSeite", QStringLiteral("Ganze Seite"), QKeySequence(),
+         [this] { vorschau_->fitInView(); });
+  aktion("aktionVergroessern", QStringLiteral("Vergrößern"), QKeySequence::ZoomIn,
+         [this] { vorschau_->zoomIn(1.25); });
+  aktion("aktionVerkleinern", QStringLiteral("Verkleinern"), QKeySequence::ZoomOut,
+         [this] { vorschau_->zoomOut(1.25); });
+  leiste->addSeparator();
+  aktion("aktionErsteSeite", QStringLiteral("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home),
+         [this] { vorschau_->setCurrentPage(1); });
+  aktion("aktionVorigeSeite", QStringLiteral("<"), QKeySequence(Qt::Key_PageUp),
+         [this] { vorschau_->setCurrentPage(std::max(1, vorschau_->currentPage() - 1)); });
+  seitenanzeige_ = new QLabel(leiste);
+  seitenanzeige_->setContentsMargins(8, 0, 8, 0);
+  leiste->addWidget(seitenanzeige_);
+  aktion("aktionNaechsteSeite", QStringLiteral(">"), QKeySequence(Qt::Key_PageDown), [this] {
+    vorschau_->setCurrentPage(std::min(Seitenzahl(), vorschau_->currentPage() + 1));
+  });
+  aktion("aktionLetzteSeite", QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End),
+         [this] { vorschau_->setCurrentPage(Seitenzahl()); });
+  leiste->addSeparator();
+  aktion("aktionDruckereinrichtung", QStringLiteral("Druckereinrichtung…"), QKeySequence(),
+         &TVorschaufenster::Druckereinrichtung);
+  aktion("aktionDrucken", QStringLiteral("Drucken…"), QKeySequence::Print,
+         &TVorschaufenster::Drucken);
+  aktion("aktionPdf", QStringLiteral("Als PDF speichern …"), QKeySequence::Save,
+         &TVorschaufenster::AlsPdfSpeichern);
+  leiste->addSeparator();
+  aktion("aktionSchliessen", QStringLiteral("Schließen"), QKeySequence(Qt::Key_Escape),
+         [this] { close(); });
+  SeitenanzeigeAktualisieren();
+}
+
+int TVorschaufenster::AktuelleSeite() const { return vorschau_->currentPage(); }
+
+void TVorschaufenster::SeitenanzeigeAktualisieren() {
+  seitenanzeige_->setText(QStringLiteral("Seite %1 von %2")
+                              .arg(std::max(1, vorschau_->currentPage()))
+                              .arg(Seitenzahl()));
+}
+
+void TVorschaufenster::Zeigen() {
+  showMaximized();
+  vorschau_->fitToWidth();
+  raise();
+  activateWindow();
+}
+
+bool TVorschaufenster::DruckerVorhanden() {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) return true;
+  Meldung(QStringLiteral("Es ist kein Drucker eingerichtet, deshalb kann nicht gedruckt "
+                         "werden.\n\nMit „Als PDF speichern …“ können Sie die Auswertung als "
+                         "Datei sichern und später drucken."),
+          kCaption, MB_OK_AUSRUFEZEICHEN);
+  return false;
+}
+
+void TVorschaufenster::Druckereinrichtung() {
+  if (!DruckerVorhanden()) return;
+  QPageSetupDialog dialog(&drucker_, this);
+  dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+  dialog.exec();
+}
+
+void TVorschaufenster::Drucken() {
+  if (!DruckerVorhanden()) return;
+  drucker_.setCopyCount(1);
+  drucker_.setPrintRange(QPrinter::AllPages);
+  QPrintDialog dialog(&drucker_, this);
+  dialog.setWindowTitle(QStringLiteral("Drucken"));
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  if (dialog.exec() != QDialog::Accepted) return;
+  DruckenAuf(drucker_);
+}
+
+bool TVorschaufenster::DruckenAuf(QPrinter& drucker) {
+  SeiteEinrichten(drucker);
+  drucker.setPrintRange(QPrinter::AllPages);
+  QPainter maler;
+  if (!maler.begin(&drucker)) {
+    Meldung(QStringLiteral("Die Auswertung konnte nicht gedruckt werden: Der Drucker „%1“ "
+                           "lässt sich nicht ansprechen.")
+                .arg(DruckerName(drucker)),
+            kCaption, MB_OK_STOP);
+    return false;
+  }
+  const bool gezeichnet = layout_.AlleSeitenZeichnen(maler, drucker);
+  const bool beendet = maler.end();
+  if (!gezeichnet || !beendet || drucker.printerState() == QPrinter::Error) {
+    Meldung(QStringLiteral("Beim Drucken auf „%1“ ist ein Fehler aufgetreten. Die Auswertung "
+                           "wurde vielleicht nicht vollständig gedruckt.")
+                .arg(DruckerName(drucker)),
+            kCaption, MB_OK_STOP);
+    return false;
+  }
+  statusBar()->showMessage(QStringLiteral("%1 Seite(n) an „%2“ gesendet.")
+                               .arg(Seitenzahl())
+                               .arg(DruckerName(drucker)),
+                           8000);
+  return true;
+}
+
+void TVorschaufenster::AlsPdfSpeichern() {
+  const QString vorschlag = letzterPdfPfad_.isEmpty()
+                                ? QDir::home().filePath(QStringLiteral("Mietspiegel-Auswertung.pdf"))
+                                : letzterPdfPfad_;
+  QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), vorschlag,
+                                              QStringLiteral("PDF-Dateien (*.pdf)"));
+  if (pfad.isEmpty()) return;
+  if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".pdf");
+  PdfSpeichernNach(pfad);
+}
+
+bool TVorschaufenster::PdfSpeichernNach(const QString& pfad) {
+  QString fehler;
+  if (!PdfSpeichern(layout_, pfad, fehler)) {
+    Meldung(fehler, kCaption, MB_OK_AUSRUFEZEICHEN);
+    return false;
+  }
+  letzterPdfPfad_ = pfad;
+  statusBar()->showMessage(
+      QStringLiteral("Gespeichert als „%1“.").arg(QDir::toNativeSeparators(pfad)), 8000);
+  return true;
+}
+
+void TVorschaufenster::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (event->isAccepted()) GeschlossenMelden();
+}
+
+void TVorschaufenster::GeschlossenMelden() {
+  if (geschlossen_) return;
+  geschlossen_ = true;
+  emit Geschlossen();
+}
+
+void AufSchliessenWarten(TVorschaufenster* fenster) {
+  if (fenster == nullptr || fenster->IstGeschlossen()) return;
+  QEventLoop schleife;
+  QObject::connect(fenster, &TVorschaufenster::Geschlossen, &schleife, &QEventLoop::quit);
+  QObject::connect(fenster, &QObject::destroyed, &schleife, &QEventLoop::quit);
+  schleife.exec();
+}

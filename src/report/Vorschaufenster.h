@@ -1,0 +1,64 @@
+// The preview window "Vorschau": shows one evaluation's pages, prints them or saves them as PDF.
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+
+#include "report/Dokument.h"
+#include "report/Seitenlayout.h"
+
+class QLabel;
+class QPrintPreviewWidget;
+
+class TVorschaufenster : public QMainWindow {
+  Q_OBJECT
+public:
+  // Keeps its own copy of the document, so later evaluations do not touch it.
+  explicit TVorschaufenster(const TDokument& dok, QWidget* parent = nullptr);
+  ~TVorschaufenster() override;
+
+  const TDokument& Dokument() const { return dokument_; }
+  int Seitenzahl() const { return layout_.Seitenzahl(); }
+  int AktuelleSeite() const;  // 1-based
+  bool IstGeschlossen() const { return geschlossen_; }
+
+  // Opens maximised, the page fitted to the window's width.
+  void Zeigen();
+
+  // Print every page on the given printer (forced to A4 portrait, full page);
+  // reports a failure with Meldung and returns false.
+  bool DruckenAuf(QPrinter& drucker);
+  // Save as PDF to pfad; reports a failure with Meldung and returns false.
+  bool PdfSpeichernNach(const QString& pfad);
+
+public slots:
+  void Drucken();              // "Drucken…"
+  void Druckereinrichtung();   // "Druckereinrichtung…"
+  void AlsPdfSpeichern();      // "Als PDF speichern …"
+
+signals:
+  // Raised once, when the window closes (or is destroyed without closing).
+  void Geschlossen();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void SymbolleisteAnlegen();
+  void SeitenanzeigeAktualisieren();
+  bool DruckerVorhanden();
+  void GeschlossenMelden();
+
+  TDokument dokument_;
+  TSeitenlayout layout_;
+  QPrinter vorschauDrucker_;
+  QPrinter drucker_;
+  QPrintPreviewWidget* vorschau_ = nullptr;
+  QLabel* seitenanzeige_ = nullptr;
+  QString letzterPdfPfad_;
+  bool geschlossen_ = false;
+};
+
+// Waits in a nested event loop until the window has closed; the rest of the
+// program keeps handling events meanwhile.
+void AufSchliessenWarten(TVorschaufenster* fenster);
