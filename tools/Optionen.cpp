@@ -1,0 +1,85 @@
+#include "Optionen.h"
+
+#include <string_view>
+
+const char* const kAufruf =
+    "Aufruf: mietspiegel-auswertung [--baualter N] [--wohnlage N]\n"
+    "         [--modernisierung voll|teil|keine] [--bad vor1980|nach1990]\n"
+    "         [--ausstattung N] [--isolierverglasung] [--wohnflaeche TEXT]\n"
+    "         [--dezimaltrennzeichen ,|.] [--format styled|text] [--pdf DATEI]\n"
+    "  --baualter 1-6, --wohnlage 1-3, --ausstattung 1-3 (0 oder fehlend: keine Angabe)\n"
+    "  --format styled: eine Zeile je Absatz (Stil, Tabulator, Text), UTF-8\n"
+    "  --format text:   Klartext in Windows-1252 mit CR LF\n"
+    "  --pdf DATEI:     die Seiten der Vorschau als PDF speichern\n"
+    "Exit-Code: 0 erfolgreich, 1 Angaben unvollständig, 2 falscher Aufruf,\n"
+    "           3 PDF nicht geschrieben\n";
+
+namespace {
+
+// A single option number 0..hoechstwert, digits only.
+std::optional<int> auswahl(std::string_view text, int hoechstwert) {
+  if (text.size() != 1 || text[0] < '0' || text[0] - '0' > hoechstwert) return std::nullopt;
+  return text[0] - '0';
+}
+
+}  // namespace
+
+std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::string& fehler) {
+  TOptionen o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view name = argv[i];
+    if (name == "--isolierverglasung") {
+      o.Angaben.Isolierverglasung = true;
+      continue;
+    }
+    if (name == "--help" || name == "-h") {
+      o.Hilfe = true;
+      continue;
+    }
+    const bool mitWert = name == "--baualter" || name == "--wohnlage" ||
+                         name == "--ausstattung" || name == "--modernisierung" ||
+                         name == "--bad" || name == "--wohnflaeche" ||
+                         name == "--dezimaltrennzeichen" || name == "--format" || name == "--pdf";
+    if (!mitWert) {
+      fehler = "unbekannte Option: " + std::string(name);
+      return std::nullopt;
+    }
+    if (i + 1 >= argc) {
+      fehler = "Wert fehlt nach " + std::string(name);
+      return std::nullopt;
+    }
+    const std::string_view wert = argv[++i];
+    const auto falsch = [&] {
+      fehler = "unzulässiger Wert für " + std::string(name) + ": " + std::string(wert);
+      return std::nullopt;
+    };
+    if (name == "--baualter" || name == "--wohnlage" || name == "--ausstattung") {
+      const std::optional<int> n = auswahl(wert, name == "--baualter" ? 6 : 3);
+      if (!n) return falsch();
+      (name == "--baualter"   ? o.Angaben.Baualter
+       : name == "--wohnlage" ? o.Angaben.Wohnlage
+                              : o.Angaben.Ausstattung) = *n;
+    } else if (name == "--modernisierung") {
+      if (wert == "voll") o.Angaben.Modernisierung = moVoll;
+      else if (wert == "teil") o.Angaben.Modernisierung = moTeil;
+      else if (wert == "keine") o.Angaben.Modernisierung = moKeine;
+      else return falsch();
+    } else if (name == "--bad") {
+      if (wert == "vor1980") o.Angaben.Bad = bmVor1980;
+      else if (wert == "nach1990") o.Angaben.Bad = bmNach1990;
+      else return falsch();
+    } else if (name == "--wohnflaeche") {
+      o.Angaben.Wohnflaeche = std::string(wert);  // as typed, not trimmed
+    } else if (name == "--dezimaltrennzeichen") {
+      if (wert != "," && wert != ".") return falsch();
+      o.Dezimaltrennzeichen = wert[0];
+    } else if (name == "--format") {
+      if (wert != "styled" && wert != "text") return falsch();
+      o.Format = std::string(wert);
+    } else {
+      if (wert.empty()) return falsch();
+      o.PdfDatei = std::string(wert);
+    }
+  }
+  return o;
+}

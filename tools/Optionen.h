@@ -1,0 +1,20 @@
+// Command line of the headless evaluation tool.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "evaluation/Angaben.h"
+
+struct TOptionen {
+  TAngaben Angaben;
+  std::optional<char> Dezimaltrennzeichen;  // default: the environment's locale
+  std::optional<std::string> Format;        // "styled" or "text"
+  std::optional<std::string> PdfDatei;
+  bool Hilfe = false;
+};
+
+extern const char* const kAufruf;  // the usage text
+
+// Nothing (and a reason in `fehler`) when the arguments are wrong.
+std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::string& fehler);
