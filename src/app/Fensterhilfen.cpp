@@ -52,6 +52,15 @@ QLabel* Beschriftung(QWidget* eltern, int x, int y, const QString& text, int pix
   label->setFont(Schrift(pixel, fett));
   label->move(x, y);
   label->adjustSize();
+  // Arial is a little wider than the font the layout was drawn for; a line
+  // that would run past its frame is set a little tighter instead of clipped.
+  const int rand = eltern->width() - 3;
+  for (int prozent = 99; label->geometry().right() > rand && prozent >= 90; --prozent) {
+    QFont enger = label->font();
+    enger.setLetterSpacing(QFont::PercentageSpacing, prozent);
+    label->setFont(enger);
+    label->adjustSize();
+  }
   return label;
 }
 

@@ -1,0 +1,31 @@
+// Mietspiegelrechner Haldenfurt: start-up.
+#include <QAction>
+#include <QApplication>
+
+#include <exception>
+
+#include "app/Fensterhilfen.h"
+#include "app/Meldung.h"
+#include "app/Start.h"
+#include "app/Startmessung.h"
+#include "app/TForm1.h"
+
+int main(int argc, char* argv[]) {
+  // Qt reads its own platform arguments; the program has none of its own.
+  QApplication anwendung(argc, argv);
+  try {
+    QApplication::setApplicationName(QStringLiteral("Mietspiegel Haldenfurt"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("mietspiegel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/fenster/programm.png")));
+    QApplication::setFont(Schrift(11));
+    FensterErzeugen();
+    Form1->show();
+    StartmessungEinrichten(Form1, [] { Form1->Beenden1->trigger(); });
+    QApplication::exec();
+  } catch (const std::exception& fehler) {
+    // The standard error box; the program still ends normally.
+    Meldung(QString::fromLocal8Bit(fehler.what()), QApplication::applicationName(), MB_OK_STOP);
+  }
+  FensterFreigeben();
+  return 0;
+}
