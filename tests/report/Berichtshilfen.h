@@ -1,0 +1,61 @@
+// Shared helpers of the report tests: sample evaluations and poppler tools.
+#pragma once
+
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include "report/Auswertung.h"
+#include "report/Dokument.h"
+
+// One page: no values in the index, so no figures and no adjustments.
+inline const TAngaben kKurzeAngaben{1, 1, moVoll, bmVor1980, 1, false, "40"};
+// The longest evaluation: every section, every note.
+inline const TAngaben kLangeAngaben{1, 3, moVoll, bmNach1990, 3, false, "120"};
+
+inline TDokument Auswertung(const TAngaben& angaben, char dezimaltrennzeichen = ',') {
+  TDokument dok;
+  AuswertungErstellen(dok, angaben, dezimaltrennzeichen);
+  return dok;
+}
+
+// Readable form of a document for comparisons: one "style|text" line per paragraph.
+inline std::string Lesbar(const TDokument& dok) {
+  std::string s;
+  for (const TAbsatz& a : dok.Absaetze()) s += std::string(AbsatzstilName(a.Stil)) + "|" + a.Text + "\n";
+  return s;
+}
+
+inline QString Ausfuehren(const QString& programm, const QStringList& argumente) {
+  QProcess p;
+  p.start(programm, argumente);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<fehlgeschlagen>");
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Runs of whitespace (pdftotext's line breaks included) become one blank.
+inline QString Verdichtet(const QString& text) {
+  static const QRegularExpression leerraum(QStringLiteral("\\s+"));
+  return QString(text).replace(leerraum, QStringLiteral(" ")).trimmed();
+}
+
+// Text of one page (1-based); with a crop rectangle in points, only what lies in it.
+inline QString PdfText(const QString& pdf, int seite, const QRectF& ausschnittPt = {}) {
+  QStringList arg{QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
+                  QString::number(seite)};
+  if (!ausschnittPt.isNull()) {
+    arg << QStringLiteral("-x") << QString::number(qRound(ausschnittPt.x())) << QStringLiteral("-y")
+        << QString::number(qRound(ausschnittPt.y())) << QStringLiteral("-W")
+        << QString::number(qRound(ausschnittPt.width())) << QStringLiteral("-H")
+        << QString::number(qRound(ausschnittPt.height()));
+  }
+  arg << pdf << QStringLiteral("-");
+  return Verdichtet(Ausfuehren(QStringLiteral("pdftotext"), arg));
+}
+
+inline QString PdfInfo(const QString& pdf) {
+  return Ausfuehren(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                QStringLiteral("-l"), QStringLiteral("99"), pdf});
+}

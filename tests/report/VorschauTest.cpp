@@ -1,0 +1,215 @@
+// The preview window and the report form's evaluation entry with its nested wait.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "Berichtshilfen.h"
+#include "app/Dezimaltrennzeichen.h"
+#include "app/Meldung.h"
+#include "app/Start.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "dialogs/TForm4.h"
+#include "dialogs/TForm8.h"
+#include "dialogs/TForm9.h"
+#include "report/TForm5.h"
+#include "report/Vorschaufenster.h"
+
+namespace {
+
+std::vector<TVorschaufenster*> OffeneVorschauen() {
+  std::vector<TVorschaufenster*> offen;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* v = qobject_cast<TVorschaufenster*>(w); v && v->isVisible()) offen.push_back(v);
+  return offen;
+}
+
+struct Meldungsaufruf {
+  QString text, caption;
+  int flags;
+};
+
+class Vorschau : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MeldungErsetzen([this](const QString& t, const QString& c, int f) {
+      meldungen_.push_back({t, c, f});
+      return ID_OK;
+    });
+  }
+  void TearDown() override {
+    MeldungErsetzen({});
+    for (TVorschaufenster* v : OffeneVorschauen()) v->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  TVorschaufenster* Oeffnen(const TDokument& dok) {
+    auto* v = new TVorschaufenster(dok);
+    v->Zeigen();
+    QCoreApplication::processEvents();
+    return v;
+  }
+  std::vector<Meldungsaufruf> meldungen_;
+};
+
+TEST_F(Vorschau, EigenesFensterMitEigenerKopieSeitenbreiteUndBlaettern) {
+  TDokument dok = Auswertung(kLangeAngaben);
+  TVorschaufenster* v = Oeffnen(dok);
+  dok.Leeren();
+  dok.AbsatzNormal("später");
+
+  ASSERT_EQ(OffeneVorschauen(), std::vector<TVorschaufenster*>{v});
+  EXPECT_EQ(v->windowTitle(), QStringLiteral("Vorschau"));
+  EXPECT_TRUE(v->isWindow());
+  EXPECT_EQ(v->windowModality(), Qt::NonModal);
+  EXPECT_TRUE(v->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(Lesbar(v->Dokument()), Lesbar(Auswertung(kLangeAngaben)));
+  EXPECT_EQ(v->Seitenzahl(), 2);
+  auto* widget = v->findChild<QPrintPreviewWidget*>();
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->zoomMode(), QPrintPreviewWidget::FitToWidth);
+  EXPECT_EQ(widget->pageCount(), 2);
+
+  const struct { const char* aktion; int seite; } schritte[] = {
+      {"aktionNaechsteSeite", 2}, {"aktionNaechsteSeite", 2}, {"aktionVorigeSeite", 1},
+      {"aktionLetzteSeite", 2}, {"aktionErsteSeite", 1}};
+  for (const auto& s : schritte) {
+    v->findChild<QAction*>(QString::fromLatin1(s.aktion))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v->AktuelleSeite(), s.seite) << s.aktion;
+  }
+  int geschlossen = 0;
+  QObject::connect(v, &TVorschaufenster::Geschlossen, [&] { ++geschlossen; });
+  v->findChild<QAction*>(QStringLiteral("aktionSchliessen"))->trigger();
+  EXPECT_EQ(geschlossen, 1);
+  EXPECT_TRUE(OffeneVorschauen().empty());
+}
+
+TEST_F(Vorschau, DruckenGibtAlleSeitenA4AusOderMeldetDenFehler) {
+  TVorschaufenster* v = Oeffnen(Auswertung(kLangeAngaben));
+  QTemporaryDir verzeichnis;
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setPageSize(QPageSize(QPageSize::Letter));  // the report insists on A4
+  drucker.setOutputFileName(verzeichnis.filePath(QStringLiteral("druck.pdf")));
+  ASSERT_TRUE(v->DruckenAuf(drucker));
+  EXPECT_TRUE(meldungen_.empty());
+  const QString info = PdfInfo(drucker.outputFileName());
+  EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2\n"))) << info.toStdString();
+  EXPECT_EQ(info.count(QStringLiteral("(A4)")), 2) << info.toStdString();
+  EXPECT_EQ(PdfText(drucker.outputFileName(), 2).count(QStringLiteral("Auswertung Seite 2")), 1);
+
+  drucker.setOutputFileName(verzeichnis.filePath(QStringLiteral("fehlt/druck.pdf")));
+  EXPECT_FALSE(v->DruckenAuf(drucker));
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_EQ(meldungen_[0].caption, QStringLiteral("Mietspiegel"));
+  EXPECT_EQ(meldungen_[0].flags, MB_OK_STOP);
+  EXPECT_TRUE(meldungen_[0].text.contains(QStringLiteral("nicht gedruckt")));
+  EXPECT_TRUE(v->isVisible());
+}
+
+TEST_F(Vorschau, OhneDruckerMeldenDruckenUndEinrichtungDasStattStillZuScheitern) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  TVorschaufenster* v = Oeffnen(Auswertung(kKurzeAngaben));
+  for (const char* aktion : {"aktionDrucken", "aktionDruckereinrichtung"}) {
+    SCOPED_TRACE(aktion);
+    meldungen_.clear();
+    v->findChild<QAction*>(QString::fromLatin1(aktion))->trigger();
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_TRUE(meldungen_[0].text.contains(QStringLiteral("kein Drucker")));
+    EXPECT_EQ(meldungen_[0].caption, QStringLiteral("Mietspiegel"));
+    EXPECT_EQ(meldungen_[0].flags, MB_OK_AUSRUFEZEICHEN);
+    EXPECT_TRUE(v->isVisible());
+  }
+}
+
+TEST_F(Vorschau, PdfSpeichernSchreibtDieSeitenOderMeldetDenFehler) {
+  TVorschaufenster* v = Oeffnen(Auswertung(kLangeAngaben));
+  QTemporaryDir verzeichnis;
+  const QString gut = verzeichnis.filePath(QStringLiteral("a.pdf"));
+  ASSERT_TRUE(v->PdfSpeichernNach(gut));
+  EXPECT_TRUE(meldungen_.empty());
+  EXPECT_TRUE(PdfInfo(gut).contains(QStringLiteral("Pages:           2\n")));
+
+  const QString schlecht = verzeichnis.filePath(QStringLiteral("fehlt/a.pdf"));
+  EXPECT_FALSE(v->PdfSpeichernNach(schlecht));
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_TRUE(meldungen_[0].text.contains(QDir::toNativeSeparators(schlecht)));
+  EXPECT_EQ(meldungen_[0].caption, QStringLiteral("Mietspiegel"));
+  EXPECT_EQ(meldungen_[0].flags, MB_OK_AUSRUFEZEICHEN);
+  EXPECT_TRUE(v->isVisible());
+}
+
+// The evaluation entry with the real windows: answers set in the dialogs.
+class Auswerten : public Vorschau {
+protected:
+  void SetUp() override {
+    Vorschau::SetUp();
+    FensterErzeugen();
+    // Close anything a broken test leaves open, so that the waits end.
+    wachhund_.setSingleShot(true);
+    QObject::connect(&wachhund_, &QTimer::timeout, [] {
+      for (TVorschaufenster* v : OffeneVorschauen()) v->close();
+    });
+    wachhund_.start(20000);
+  }
+  void TearDown() override {
+    Vorschau::TearDown();
+    FensterFreigeben();
+  }
+  static void Beantworten(bool lang) {
+    (lang ? Form2->RadioButton1 : Form2->RadioButton1)->setChecked(true);
+    (lang ? Form3->RadioButton3 : Form3->RadioButton1)->setChecked(true);
+    Form4->RadioButton1->setChecked(true);
+    (lang ? Form4->RadioButton3 : Form4->RadioButton2)->setChecked(true);
+    (lang ? Form8->RadioButton3 : Form8->RadioButton1)->setChecked(true);
+    Form8->CheckBox1->setChecked(false);
+    Form9->Edit1->setText(lang ? QStringLiteral("120") : QStringLiteral("40"));
+  }
+  QTimer wachhund_;
+};
+
+TEST_F(Auswerten, ZweiVorschauenGleichzeitigJedeMitIhrenSeiten) {
+  std::vector<std::string> ablauf;
+  auto schliessen = [&](TVorschaufenster* v, const char* name) {
+    Form5->show();
+    v->close();
+    ablauf.push_back(std::string(name) + (Form5->isHidden() ? " zu, Formular verborgen" : " zu"));
+  };
+  Beantworten(false);
+  QTimer::singleShot(0, [&] {
+    const auto offen = OffeneVorschauen();
+    ASSERT_EQ(offen.size(), 1u);
+    TVorschaufenster* a = offen[0];
+    EXPECT_EQ(Lesbar(a->Dokument()), Lesbar(Auswertung(kKurzeAngaben, SystemDezimaltrennzeichen())));
+    EXPECT_EQ(a->Seitenzahl(), 1);
+    Beantworten(true);
+    QTimer::singleShot(0, [&, a] {
+      const auto beide = OffeneVorschauen();
+      ASSERT_EQ(beide.size(), 2u);
+      TVorschaufenster* b = beide[0] == a ? beide[1] : beide[0];
+      EXPECT_EQ(Lesbar(a->Dokument()), Lesbar(Auswertung(kKurzeAngaben, SystemDezimaltrennzeichen())));  // untouched by the second evaluation
+      EXPECT_EQ(Lesbar(b->Dokument()), Lesbar(Auswertung(kLangeAngaben, SystemDezimaltrennzeichen())));
+      EXPECT_EQ(Lesbar(Form5->RichEdit1), Lesbar(Auswertung(kLangeAngaben, SystemDezimaltrennzeichen())));
+      schliessen(a, "A");
+      EXPECT_TRUE(b->isVisible());
+      EXPECT_EQ(b->Seitenzahl(), 2);
+      schliessen(b, "B");
+    });
+    Form5->SpeedButton1Click(nullptr);
+    ablauf.push_back("B zurück");
+  });
+  Form5->SpeedButton1Click(nullptr);
+  ablauf.push_back("A zurück");
+  EXPECT_EQ(ablauf, (std::vector<std::string>{"A zu, Formular verborgen", "B zu, Formular verborgen",
+                                              "B zurück", "A zurück"}));
+  EXPECT_TRUE(OffeneVorschauen().empty());
+}
+
+}  // namespace
