@@ -1,0 +1,30 @@
+// Laying out and painting the longest evaluation into a PDF held in memory.
+#include <QBuffer>
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include "report/Auswertung.h"
+#include "report/PdfExport.h"
+#include "report/Seitenlayout.h"
+
+static void BM_LangeAuswertungAlsPdf(benchmark::State& state) {
+  TDokument dok;
+  AuswertungErstellen(dok, TAngaben{1, 3, moVoll, bmNach1990, 3, false, "120"}, ',');
+  for (auto _ : state) {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    const TSeitenlayout layout(dok);
+    if (layout.Seitenzahl() != 2 || !PdfErzeugen(layout, puffer)) state.SkipWithError("PDF failed");
+    benchmark::DoNotOptimize(puffer.data().size());
+  }
+}
+BENCHMARK(BM_LangeAuswertungAlsPdf)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
