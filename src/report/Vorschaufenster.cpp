@@ -1,5 +1,6 @@
 #include "report/Vorschaufenster.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -82,6 +84,13 @@ void TVorschaufenster::SymbolleisteAnlegen() {
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
+  aktion("aktionDrucken", QStringLiteral("Drucken…"), QKeySequence::Print,
+         &TVorschaufenster::Drucken);
+  aktion("aktionDruckereinrichtung", QStringLiteral("Druckereinrichtung…"), QKeySequence(),
+         &TVorschaufenster::Druckereinrichtung);
+  aktion("aktionPdf", QStringLiteral("Als PDF speichern …"), QKeySequence::Save,
+         &TVorschaufenster::AlsPdfSpeichern);
+  leiste->addSeparator();
   aktion("aktionSeitenbreite", QStringLiteral("Seitenbreite"), QKeySequence(),
          [this] { vorschau_->fitToWidth(); });
   aktion("aktionGanzeSeite", QStringLiteral("Ganze Seite"), QKeySequence(),
@@ -104,15 +113,13 @@ void TVorschaufenster::SymbolleisteAnlegen() {
   aktion("aktionLetzteSeite", QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End),
          [this] { vorschau_->setCurrentPage(Seitenzahl()); });
   leiste->addSeparator();
-  aktion("aktionDruckereinrichtung", QStringLiteral("Druckereinrichtung…"), QKeySequence(),
-         &TVorschaufenster::Druckereinrichtung);
-  aktion("aktionDrucken", QStringLiteral("Drucken…"), QKeySequence::Print,
-         &TVorschaufenster::Drucken);
-  aktion("aktionPdf", QStringLiteral("Als PDF speichern …"), QKeySequence::Save,
-         &TVorschaufenster::AlsPdfSpeichern);
-  leiste->addSeparator();
   aktion("aktionSchliessen", QStringLiteral("Schließen"), QKeySequence(Qt::Key_Escape),
          [this] { close(); });
+  // The preview widget signals no page change; follow its scroll bar instead
+  // (its own handler, connected first, has updated the current page by then).
+  if (auto* sicht = vorschau_->findChild<QAbstractScrollArea*>())
+    connect(sicht->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TVorschaufenster::SeitenanzeigeAktualisieren);
   SeitenanzeigeAktualisieren();
 }
 

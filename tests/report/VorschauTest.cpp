@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -83,6 +84,8 @@ TEST_F(Vorschau, EigenesFensterMitEigenerKopieSeitenbreiteUndBlaettern) {
     v->findChild<QAction*>(QString::fromLatin1(s.aktion))->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(v->AktuelleSeite(), s.seite) << s.aktion;
+    EXPECT_TRUE(v->findChild<QLabel*>()->text() == QStringLiteral("Seite %1 von 2").arg(s.seite))
+        << s.aktion;
   }
   int geschlossen = 0;
   QObject::connect(v, &TVorschaufenster::Geschlossen, [&] { ++geschlossen; });
