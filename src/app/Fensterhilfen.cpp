@@ -1,5 +1,6 @@
 #include "app/Fensterhilfen.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +28,12 @@ void Zentrieren(QWidget* fenster) {
 void OptionAbwaehlen(QRadioButton* option) {
   if (!option->isChecked()) return;
   // An exclusive radio button refuses to be unchecked directly.
+  if (QButtonGroup* gruppe = option->group()) {
+    gruppe->setExclusive(false);
+    option->setChecked(false);
+    gruppe->setExclusive(true);
+    return;
+  }
   option->setAutoExclusive(false);
   option->setChecked(false);
   option->setAutoExclusive(true);

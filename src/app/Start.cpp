@@ -1,5 +1,8 @@
 #include "app/Start.h"
 
+#include <QApplication>
+
+#include "app/Fensterhilfen.h"
 #include "app/TForm1.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -18,6 +21,13 @@ void Freigeben(T*& fenster) {
 }
 
 }  // namespace
+
+void AnwendungEinrichten() {
+  QApplication::setApplicationName(QStringLiteral("Mietspiegel Haldenfurt"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("mietspiegel"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/fenster/programm.png")));
+  QApplication::setFont(Schrift(11));
+}
 
 void FensterErzeugen() {
   Form1 = new TForm1;

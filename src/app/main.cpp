@@ -4,7 +4,6 @@
 
 #include <exception>
 
-#include "app/Fensterhilfen.h"
 #include "app/Meldung.h"
 #include "app/Start.h"
 #include "app/Startmessung.h"
@@ -14,10 +13,7 @@ int main(int argc, char* argv[]) {
   // Qt reads its own platform arguments; the program has none of its own.
   QApplication anwendung(argc, argv);
   try {
-    QApplication::setApplicationName(QStringLiteral("Mietspiegel Haldenfurt"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("mietspiegel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/fenster/programm.png")));
-    QApplication::setFont(Schrift(11));
+    AnwendungEinrichten();
     FensterErzeugen();
     Form1->show();
     StartmessungEinrichten(Form1, [] { Form1->Beenden1->trigger(); });

@@ -1,5 +1,6 @@
 #include "dialogs/TForm4.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,6 +55,14 @@ TForm4::TForm4() : TFrageDialog(QStringLiteral("Mietspiegel: Modernisierung"), 4
   Label11 = zeile(r, 360, " Voraussetzungen liegt nicht vor.");
   Bevel3 = Vertiefung(r, {24, 408, 409, 49});
   RadioButton5 = Option(r, {40, 424, 185, 17}, QStringLiteral("keine Modernisierung"), kPixel, true);
+
+  // Qt's automatic exclusivity would also reach into Panel1; name the two
+  // groups explicitly instead.
+  for (auto optionen : {std::initializer_list<QRadioButton*>{RadioButton1, RadioButton4, RadioButton5},
+                        std::initializer_list<QRadioButton*>{RadioButton2, RadioButton3}}) {
+    auto* gruppe = new QButtonGroup(this);
+    for (QRadioButton* option : optionen) gruppe->addButton(option);
+  }
 
   // The reactions run whenever an option becomes selected, also by another reaction.
   auto reaktion = [this](QRadioButton* option, void (TForm4::*handler)(QObject*)) {

@@ -79,4 +79,9 @@ TForm7::TForm7() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::W
   Memo1->setPlainText(zeilen.join(QLatin1Char('\n')));
 }
 
+void TForm7::showEvent(QShowEvent* ereignis) {
+  QDialog::showEvent(ereignis);
+  Button1->setFocus();
+}
+
 void TForm7::Button1Click(QObject*) { accept(); }

@@ -19,6 +19,9 @@ public:
   QPlainTextEdit* Memo1;
 
   void Button1Click(QObject* Sender);
+
+protected:
+  void showEvent(QShowEvent* ereignis) override;
 };
 
 extern TForm7* Form7;

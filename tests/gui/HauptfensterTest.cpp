@@ -1,0 +1,169 @@
+// The main window: start-up state, accelerators, evaluation, reset, ending.
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "Oberflaeche.h"
+#include "app/Dezimaltrennzeichen.h"
+#include "dialogs/AngabenLesen.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "dialogs/TForm4.h"
+#include "dialogs/TForm7.h"
+#include "dialogs/TForm8.h"
+#include "dialogs/TForm9.h"
+#include "report/Auswertung.h"
+#include "report/TForm5.h"
+#include "report/Vorschaufenster.h"
+
+namespace {
+
+QList<QPushButton*> Fragen() {
+  return {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3, Form1->SpeedButton6, Form1->SpeedButton7};
+}
+
+QList<TVorschaufenster*> OffeneVorschauen() {
+  QList<TVorschaufenster*> offen;
+  for (QWidget* fenster : QApplication::topLevelWidgets())
+    if (auto* vorschau = qobject_cast<TVorschaufenster*>(fenster);
+        vorschau && vorschau->isVisible() && vorschau->windowTitle() == QStringLiteral("Vorschau"))
+      offen << vorschau;
+  return offen;
+}
+
+// The example flat of age group V: 75 m², medium location, heating and bath, no glazing.
+const TAntworten kBeispiel{.Baualter = 4, .Wohnlage = 2, .Modernisierung = 3, .Ausstattung = 3, .Wohnflaeche = "75"};
+const TAngaben kBeispielBogen{.Baualter = 4, .Wohnlage = 2, .Modernisierung = moKeine, .Ausstattung = 3,
+                              .Wohnflaeche = "75"};
+
+}  // namespace
+
+TEST_F(Oberflaeche, StartZeigtNurDasHauptfensterMitUnbeantwortetenFragen) {
+  EXPECT_EQ(QApplication::applicationName().toStdString(), "Mietspiegel Haldenfurt") << "set by main(), not here";
+  EXPECT_EQ(Form1->windowTitle().toStdString(), "Quartierbund e. V. - Mietspiegel");
+  EXPECT_EQ(Form1->centralWidget()->size(), QSize(337, 448));
+  EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize()) << "fixed size";
+  EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+  for (QWidget* fenster : QList<QWidget*>{Form2, Form3, Form4, Form5, Form7, Form8, Form9})
+    EXPECT_FALSE(fenster->isVisible()) << fenster->windowTitle().toStdString();
+  for (QPushButton* frage : Fragen()) {
+    EXPECT_FALSE(Beantwortet(frage)) << frage->text().toStdString();
+    EXPECT_EQ(frage->iconSize(), QSize(45, 45));
+    EXPECT_EQ(frage->focusPolicy(), Qt::NoFocus);
+  }
+  EXPECT_EQ(AngabenLesen(), TAngaben{});
+}
+
+TEST_F(Oberflaeche, AltBuchstabeOeffnetDenDialogDerFrage) {
+  struct Fall {
+    Qt::Key taste;
+    QWidget* dialog;
+    const char* titel;
+  };
+  const Fall faelle[] = {{Qt::Key_B, Form2, "Mietspiegel: Baualter"},
+                         {Qt::Key_W, Form3, "Mietspiegel: Wohnlage"},
+                         {Qt::Key_M, Form4, "Mietspiegel: Modernisierung"},
+                         {Qt::Key_A, Form8, "Mietspiegel: Ausstattung"},
+                         {Qt::Key_G, Form9, "Mietspiegel: Wohnungsgröße"}};
+  for (const Fall& fall : faelle) {
+    QWidget* offen = nullptr;
+    bool erledigt = false;
+    ImNaechstenDialog([&] {
+      erledigt = true;
+      offen = OffenerDialog();
+      Klicken(offen->findChild<QPushButton*>());
+      if (OffenerDialog() == Form9) {  // only a positive area lets it close
+        FlaecheEintippen("1");
+        Klicken(Form9->Button1);
+      }
+    });
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    QTest::keyClick(Form1, fall.taste, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return erledigt; })) << fall.titel;  // the press is animated
+    EXPECT_EQ(offen, fall.dialog) << fall.titel;
+    EXPECT_EQ(fall.dialog->windowTitle().toStdString(), fall.titel);
+  }
+}
+
+TEST_F(Oberflaeche, AuswertenOhneVollstaendigeAngabenMeldetAlleFuenfFragen) {
+  const TAntworten faelle[] = {
+      {},                                                                                   // right after start
+      {.Baualter = 4, .Wohnlage = 2, .Modernisierung = 3, .Ausstattung = 3},                  // floor area missing
+      {.Baualter = 1, .Wohnlage = 1, .Modernisierung = 0, .Ausstattung = 1, .Wohnflaeche = "50"},
+  };
+  for (const TAntworten& antworten : faelle) {
+    SetUp();
+    Beantworten(antworten);
+    Klicken(Form1->Button1);
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(meldungen_[0].Text, kUnvollstaendig);
+    EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
+    EXPECT_EQ(meldungen_[0].Flags, 48);
+    EXPECT_TRUE(OffeneVorschauen().isEmpty());
+  }
+}
+
+TEST_F(Oberflaeche, VomStartBisZurVorschauAuchZweimalNebeneinander) {
+  Beantworten(kBeispiel);
+  for (QPushButton* frage : Fragen()) EXPECT_TRUE(Beantwortet(frage)) << frage->text().toStdString();
+  ASSERT_EQ(AngabenLesen(), kBeispielBogen);
+
+  TDokument erwartet;
+  AuswertungErstellen(erwartet, kBeispielBogen, SystemDezimaltrennzeichen());
+  bool summeGefunden = false;
+  for (const TAbsatz& absatz : erwartet.Absaetze())
+    summeGefunden |= absatz.Text.find("368,25") != std::string::npos && absatz.Text.find("408,00") != std::string::npos;
+  EXPECT_TRUE(summeGefunden) << "German total-rent sentence of the example flat";
+
+  // Each evaluation returns only when its preview has closed: act from inside.
+  bool zweiteGesehen = false;
+  Sobald([] { return OffeneVorschauen().size() == 1; }, [&] {
+    EXPECT_EQ(OffeneVorschauen()[0]->Dokument().Absaetze(), erwartet.Absaetze());
+    Sobald([] { return OffeneVorschauen().size() == 2; }, [&] {
+      zweiteGesehen = true;
+      for (TVorschaufenster* vorschau : OffeneVorschauen()) {
+        EXPECT_EQ(vorschau->Dokument().Absaetze(), erwartet.Absaetze());
+        vorschau->close();
+      }
+    });
+    Klicken(Form1->Button1);  // the main window stays usable while a preview is open
+  });
+  Klicken(Form1->Button1);
+  EXPECT_TRUE(zweiteGesehen);
+  EXPECT_TRUE(meldungen_.empty());
+  EXPECT_TRUE(OffeneVorschauen().isEmpty());
+  EXPECT_FALSE(Form5->isVisible());
+  EXPECT_EQ(AngabenLesen(), kBeispielBogen) << "the evaluation leaves the answers alone";
+}
+
+TEST_F(Oberflaeche, ZuruecksetzenNurNachJa) {
+  const TAntworten alles{.Baualter = 2, .Wohnlage = 3, .Modernisierung = 1, .Bad = 2, .Ausstattung = 1,
+                         .Isolierverglasung = true, .Wohnflaeche = "61,5"};
+  for (const int antwort : {ID_NEIN, ID_JA}) {
+    SetUp();
+    Beantworten(alles);
+    const TAngaben vorher = AngabenLesen();
+    antwort_ = antwort;
+    Klicken(Form1->Button2);
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(meldungen_[0].Text,
+              "Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann verloren.");
+    EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
+    EXPECT_EQ(meldungen_[0].Flags, 36);
+    const bool zurueck = antwort == ID_JA;
+    EXPECT_EQ(AngabenLesen(), zurueck ? TAngaben{} : vorher);
+    for (QPushButton* frage : Fragen()) EXPECT_EQ(Beantwortet(frage), !zurueck) << frage->text().toStdString();
+  }
+  meldungen_.clear();
+  Klicken(Form1->Button1);
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_EQ(meldungen_[0].Text, kUnvollstaendig);
+}
+
+TEST_F(Oberflaeche, BeendenSchliesstDasHauptfensterOhneFrage) {
+  Beantworten(kBeispiel);
+  Form1->Beenden1->trigger();
+  EXPECT_FALSE(Form1->isVisible());
+  EXPECT_TRUE(meldungen_.empty());
+}

@@ -1,0 +1,63 @@
+// Fixture for driving the real windows the way a tenant does.
+#pragma once
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Meldung.h"
+#include "app/TForm1.h"
+#include "evaluation/Angaben.h"
+
+struct TGezeigteMeldung {
+  std::string Text;
+  std::string Caption;
+  int Flags = 0;
+};
+
+// The tenant's answers by option number (0: leave the question alone).
+struct TAntworten {
+  int Baualter = 0;           // 1..6
+  int Wohnlage = 0;           // 1..3
+  int Modernisierung = 0;     // 1 voll, 2 teil, 3 keine
+  int Bad = 0;                // 1 vor 1980, 2 nach 1990
+  int Ausstattung = 0;        // 1..3
+  bool Isolierverglasung = false;
+  const char* Wohnflaeche = nullptr;
+};
+
+class Oberflaeche : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs `aktion` inside the modal dialog (or nested loop) that the next call
+  // opens. A modal dialog still open afterwards is a failure and is closed.
+  static void ImNaechstenDialog(std::function<void()> aktion);
+  // Runs `aktion` from the event loop as soon as `bereit` holds (at most 5 s).
+  static void Sobald(std::function<bool()> bereit, std::function<void()> aktion);
+  static void Klicken(QAbstractButton* knopf);
+  static void Waehlen(QAbstractButton* option);  // radio button or check box
+  static void FlaecheEintippen(const char* text);
+
+  // Opens each question's dialog through its button and answers it.
+  static void Beantworten(const TAntworten& antworten);
+
+  static bool Beantwortet(const QPushButton* frage);  // shows the check mark
+  static QWidget* OffenerDialog() { return QApplication::activeModalWidget(); }
+
+  // Answer given to the next message boxes; every box shown is recorded.
+  int antwort_ = ID_OK;
+  std::vector<TGezeigteMeldung> meldungen_;
+};
+
+inline const std::string kUnvollstaendig =
+    "Bevor die Auswertung durchgeführt werden kann, müssen Sie Angaben zum Baualter, zur Wohnlage, zum "
+    "Modernisierungsgrad, zur Ausstattung und zur Wohnungsgröße vornehmen.";

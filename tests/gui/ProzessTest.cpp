@@ -1,0 +1,47 @@
+// The real program as a process: it starts, shows its main window and ends
+// with exit code 0 through "&Beenden".
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Programm() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/mietspiegel");
+}
+
+// Runs the program with the start-up hook and returns its exit code (-1: no normal exit).
+int Starten(const char* nachStart, QByteArray* ausgabe) {
+  QProcess prozess;
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  umgebung.insert(QStringLiteral("MIETSPIEGEL_NACH_START"), QString::fromLatin1(nachStart));
+  prozess.setProcessEnvironment(umgebung);
+  prozess.start(Programm(), {});
+  if (!prozess.waitForFinished(30000)) {
+    prozess.kill();
+    prozess.waitForFinished();
+    return -1;
+  }
+  *ausgabe = prozess.readAllStandardOutput();
+  return prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1;
+}
+
+}  // namespace
+
+TEST(Programm, BeendenEndetMitExitCodeNull) {
+  if (!QFileInfo::exists(Programm())) GTEST_SKIP() << "program not built: " << Programm().toStdString();
+  QByteArray ausgabe;
+  EXPECT_EQ(Starten("beenden", &ausgabe), 0);
+}
+
+TEST(Programm, StartmessungMeldetZeitUndSpeicher) {
+  if (!QFileInfo::exists(Programm())) GTEST_SKIP() << "program not built: " << Programm().toStdString();
+  QByteArray ausgabe;
+  ASSERT_EQ(Starten("messen", &ausgabe), 0);
+  const QList<QByteArray> werte = ausgabe.trimmed().split(' ');
+  ASSERT_EQ(werte.size(), 2) << ausgabe.toStdString();
+  EXPECT_GT(werte[0].toLongLong(), 0);
+  EXPECT_GT(werte[1].toLong(), 0);
+}

@@ -1,0 +1,23 @@
+// Test runner for the windows: one application and one set of windows, as the
+// program creates them, shared by all tests.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "app/Start.h"
+#include "app/TForm1.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // German number settings: the decimal separator is the comma.
+  qputenv("LC_ALL", "de_DE.UTF-8");
+  QApplication app(argc, argv);
+  AnwendungEinrichten();
+  // Closing a preview must not end the application's event loops.
+  QApplication::setQuitOnLastWindowClosed(false);
+  ::testing::InitGoogleTest(&argc, argv);
+  FensterErzeugen();
+  Form1->show();
+  const int ergebnis = RUN_ALL_TESTS();
+  FensterFreigeben();
+  return ergebnis;
+}
