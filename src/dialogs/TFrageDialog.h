@@ -1,0 +1,26 @@
+// Common frame of the five question dialogs: fixed size, no title-bar buttons, OK is the only way out.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+class TFrageDialog : public QDialog {
+  Q_OBJECT
+public:
+  // Escape and the window manager's close request do nothing here.
+  void reject() override;
+
+protected:
+  TFrageDialog(const QString& titel, int breite, int hoehe, int pixel);
+
+  // Closes the dialog; its modal showing ends and it is hidden.
+  void Schliessen();
+
+  // OK carries no default role: Enter presses it only while it has the focus.
+  QPushButton* OkKnopf(int x, int y);
+
+  void keyPressEvent(QKeyEvent* ereignis) override;
+
+  const int pixel_;
+};
