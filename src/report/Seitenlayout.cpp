@@ -27,6 +27,9 @@ QFont Arial(double punkte, bool fett) {
   f.setUnderline(false);
   f.setStrikeOut(false);
   f.setKerning(true);
+  // At 1200 dpi hinting changes nothing visible, but running the fonts'
+  // hinting programs costs the headless PDF export a noticeable share.
+  f.setHintingPreference(QFont::PreferNoHinting);
   return f;
 }
 
