@@ -58,7 +58,12 @@ QLabel* Beschriftung(QWidget* eltern, int x, int y, const QString& text, int pix
   label->setTextFormat(Qt::PlainText);
   label->setFont(Schrift(pixel, fett));
   label->move(x, y);
+  return label;
+}
+
+void Einpassen(QLabel* label) {
   label->adjustSize();
+  QWidget* eltern = label->parentWidget();
   // Arial is a little wider than the font the layout was drawn for; a line
   // that would run past its frame is set a little tighter instead of clipped.
   const int rand = eltern->width() - 3;
@@ -68,7 +73,6 @@ QLabel* Beschriftung(QWidget* eltern, int x, int y, const QString& text, int pix
     label->setFont(enger);
     label->adjustSize();
   }
-  return label;
 }
 
 QPushButton* Knopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel) {

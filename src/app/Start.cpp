@@ -25,7 +25,7 @@ void Freigeben(T*& fenster) {
 void AnwendungEinrichten() {
   QApplication::setApplicationName(QStringLiteral("Mietspiegel Haldenfurt"));
   QGuiApplication::setDesktopFileName(QStringLiteral("mietspiegel"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/fenster/programm.png")));
+  QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/fenster/programm.png"))));
   QApplication::setFont(Schrift(11));
 }
 

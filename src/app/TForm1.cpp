@@ -52,7 +52,7 @@ TForm1::TForm1()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Quartierbund e. V. - Mietspiegel"));
-  setWindowIcon(QIcon(QStringLiteral(":/fenster/programm.png")));
+  setWindowIcon(QIcon(QPixmap(QStringLiteral(":/fenster/programm.png"))));
   setFont(Schrift(11));
 
   MainMenu1 = menuBar();

@@ -1,6 +1,7 @@
 #include "dialogs/TFrageDialog.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "app/Fensterhilfen.h"
@@ -22,6 +23,14 @@ QPushButton* TFrageDialog::OkKnopf(int x, int y) {
   QPushButton* ok = Knopf(this, QRect(x, y, 75, 25), QStringLiteral("OK"), pixel_);
   ok->setAutoDefault(false);
   return ok;
+}
+
+void TFrageDialog::showEvent(QShowEvent* ereignis) {
+  if (!eingepasst_) {
+    for (QLabel* label : findChildren<QLabel*>()) Einpassen(label);
+    eingepasst_ = true;
+  }
+  QDialog::showEvent(ereignis);
 }
 
 void TFrageDialog::keyPressEvent(QKeyEvent* ereignis) {

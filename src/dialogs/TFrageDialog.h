@@ -21,6 +21,12 @@ protected:
   QPushButton* OkKnopf(int x, int y);
 
   void keyPressEvent(QKeyEvent* ereignis) override;
+  // Sizes the labels to their text the first time: measuring text loads
+  // fonts, which need not happen at start-up for a dialog not yet shown.
+  void showEvent(QShowEvent* ereignis) override;
 
   const int pixel_;
+
+private:
+  bool eingepasst_ = false;
 };
