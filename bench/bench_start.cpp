@@ -76,7 +76,7 @@ void Start(benchmark::State& state, const char* relativerPfad) {
 }  // namespace
 
 BENCHMARK_CAPTURE(Start, leeres_fenster, "/leeres_fenster")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(Start, mietspiegel, "/../src/app/mietspiegel")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(Start, mietspiegel, "/../src/app/mietspiegel-startmessung")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 int main(int argc, char** argv) {
   setenv("MIETSPIEGEL_NACH_START", "messen", 1);

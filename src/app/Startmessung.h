@@ -1,4 +1,5 @@
-// Start-up hook for the benchmark and the process tests: with the environment
+// Start-up hook, compiled only into mietspiegel-startmessung, the build of the
+// program for the start-up benchmark and the process tests: with the environment
 // variable MIETSPIEGEL_NACH_START set, the program acts once its main window
 // has been exposed and painted. "messen" prints the CLOCK_MONOTONIC time in
 // nanoseconds and the resident set size in kB ("<ns> <kB>") and quits;

@@ -6,7 +6,9 @@
 
 #include "app/Meldung.h"
 #include "app/Start.h"
+#ifdef MIETSPIEGEL_STARTMESSUNG
 #include "app/Startmessung.h"
+#endif
 #include "app/TForm1.h"
 
 int main(int argc, char* argv[]) {
@@ -16,7 +18,9 @@ int main(int argc, char* argv[]) {
     AnwendungEinrichten();
     FensterErzeugen();
     Form1->show();
+#ifdef MIETSPIEGEL_STARTMESSUNG
     StartmessungEinrichten(Form1, [] { Form1->Beenden1->trigger(); });
+#endif
     QApplication::exec();
   } catch (const std::exception& fehler) {
     // The standard error box; the program still ends normally.

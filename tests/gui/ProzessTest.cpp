@@ -8,7 +8,7 @@
 namespace {
 
 QString Programm() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/mietspiegel");
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/mietspiegel-startmessung");
 }
 
 // Runs the program with the start-up hook and returns its exit code (-1: no normal exit).
