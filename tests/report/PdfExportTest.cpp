@@ -33,6 +33,8 @@ struct Fehlerfall {
   const char* grund; // part of the German reason
 };
 
+void PrintTo(const Fehlerfall& f, std::ostream* aus) { *aus << f.name; }
+
 class PdfSpeichernFehler : public ::testing::TestWithParam<Fehlerfall> {};
 
 TEST_P(PdfSpeichernFehler, MeldetDateiUndGrundUndLegtNichtsAn) {

@@ -17,6 +17,9 @@ struct Fall {
   int seiten;
 };
 
+// Keeps test names readable: without it the parameter is listed as raw bytes.
+void PrintTo(const Fall& f, std::ostream* aus) { *aus << f.name; }
+
 class PdfSeiten : public ::testing::TestWithParam<Fall> {
 protected:
   void SetUp() override {
