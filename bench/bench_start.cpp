@@ -70,7 +70,7 @@ void Start(benchmark::State& state, const char* relativerPfad) {
     state.SetIterationTime(static_cast<double>(dauer) / 1e9);
     rssSumme += rss;
   }
-  state.counters["rss_kB"] = benchmark::Counter(static_cast<double>(rssSumme) / state.iterations());
+  state.counters["rss_kB"] = benchmark::Counter(static_cast<double>(rssSumme) / static_cast<double>(state.iterations()));
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ TDezimalziffern ExakteZiffern(long double wert) {
 
   constexpr std::uint32_t kBasis = 1000000000u;
   // Upper bound on base-10^9 limbs: log2(5) < 2.33, log10(2) < 0.302.
-  const double bits = std::bit_width(signifikand) + (e >= 0 ? static_cast<double>(e) : 2.33 * static_cast<double>(k));
+  const double bits = static_cast<double>(std::bit_width(signifikand)) + (e >= 0 ? static_cast<double>(e) : 2.33 * static_cast<double>(k));
   const auto grenze = static_cast<std::size_t>(bits * 0.302 / 9) + 3;
   std::array<std::uint32_t, 48> lokal;
   std::vector<std::uint32_t> gross;

@@ -61,6 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"NameIstVerzeichnis", QStringLiteral("ordner.pdf"), "Verzeichnis"},
         // Not writable even for root.
         Fehlerfall{"NurLesbar", QStringLiteral("/proc/mietspiegel-auswertung.pdf"), "Datei"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_P(PdfSeiten, TextfelderHaltenJedenAbsatzGenauEinmalInReihenfolge) {
 INSTANTIATE_TEST_SUITE_P(Auswertungen, PdfSeiten,
                          ::testing::Values(Fall{"kurz", kKurzeAngaben, 1},
                                            Fall{"lang", kLangeAngaben, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(Seitenlayout, LeeresDokumentErgibtEineSeite) {
   EXPECT_EQ(TSeitenlayout(TDokument{}).Seitenzahl(), 1);

@@ -78,7 +78,9 @@ TEST(Werkzeug, ExitCodesAndMessages) {
     const Lauf l = starten(f.argumente);
     EXPECT_EQ(l.code, f.code) << f.name << ": " << l.fehler;
     EXPECT_NE(l.fehler.find(f.fehlerEnthaelt), std::string::npos) << f.name << ": " << l.fehler;
-    if (f.code != 0) EXPECT_EQ(l.aus, "") << f.name;
+    if (f.code != 0) {
+      EXPECT_EQ(l.aus, "") << f.name;
+    }
   }
 }
 
