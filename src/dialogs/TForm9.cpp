@@ -1,5 +1,7 @@
 #include "dialogs/TForm9.h"
 
+#include <limits>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@ TForm9::TForm9() : TFrageDialog(QStringLiteral("Mietspiegel: Wohnungsgröße"), 
   Edit1 = new QLineEdit(GroupBox1);
   Edit1->setFont(Schrift(11));
   Edit1->setGeometry(16, 40, 33, 21);
+  Edit1->setMaxLength(std::numeric_limits<int>::max());  // Qt's default cuts at 32767
   Label1 = Beschriftung(GroupBox1, 56, 43, QStringLiteral("Quadratmeter"), 11);
   Button1 = OkKnopf(176, 120);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });

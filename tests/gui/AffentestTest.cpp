@@ -1,0 +1,394 @@
+// Thousands of random user actions from a fixed seed. After every action the
+// windows are checked against a simple model of what the tenant did.
+// AFFENTEST_SAAT and AFFENTEST_AKTIONEN repeat or lengthen a run.
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <algorithm>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "Oberflaeche.h"
+#include "dialogs/AngabenLesen.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "dialogs/TForm4.h"
+#include "dialogs/TForm7.h"
+#include "dialogs/TForm8.h"
+#include "dialogs/TForm9.h"
+#include "evaluation/Zahlen.h"
+#include "report/Auswertung.h"
+#include "report/Vorschaufenster.h"
+
+namespace {
+
+constexpr int kHoechstensVorschauen = 4;  // bounds the depth of nested waits
+
+unsigned long umgebungsZahl(const char* name, unsigned long vorgabe) {
+  const QByteArray wert = qgetenv(name);
+  bool ok = false;
+  const unsigned long zahl = wert.toULong(&ok);
+  return ok ? zahl : vorgabe;
+}
+
+// Texts a tenant (or a cat on the keyboard) might put into the floor-area field.
+const char* const kBausteine[] = {
+    "75",  "75,5", " ",   "0",   "-5",  ",",  ".",   "e",   "E-3", "1e39", "1e-50", "+",
+    "qm",  "1.000", "00", "9",   "ä",   "٣",  "５",  "\t",  "\x01", "\x7f", "€",    "3,4028235e38",
+};
+
+void klicken(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
+
+// On the indicator, which is always inside the click area.
+void waehlen(QAbstractButton* option) {
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+enum Frage { kBaualter, kWohnlage, kModernisierung, kAusstattung, kWohnflaeche };
+
+class Affe {
+public:
+  Affe(unsigned long saat, int aktionen) : zufall_(saat), saat_(saat), aktionen_(aktionen) {}
+
+  void Laufen() {
+    MeldungErsetzen([this](const QString& text, const QString&, int flags) {
+      letzteMeldung_ = text.toStdString();
+      return flags == MB_JANEIN_FRAGE ? resetAntwort_ : ID_OK;
+    });
+    modell_.Wohnflaeche.clear();
+    QTimer::singleShot(0, [this] { Schritt(); });
+    basis_.exec();
+    MeldungErsetzen(nullptr);
+  }
+
+  int Schritte() const { return schritt_; }
+  int VorschauenGeoeffnet() const { return vorschauenGeoeffnet_; }
+  bool Fehlerfrei() const { return !fehler_; }
+  bool AlleWartenBeendet() const { return wartend_ == 0; }
+
+private:
+  // ---- the loop -----------------------------------------------------------
+  void Schritt() {
+    if (fehler_ || schritt_ >= aktionen_) {
+      Beenden();
+      return;
+    }
+    Pruefen();
+    if (fehler_) {
+      Beenden();
+      return;
+    }
+    ++schritt_;
+    // Scheduled first: if the action opens a modal dialog or a preview, the
+    // next step runs inside its event loop.
+    QTimer::singleShot(0, [this] { Schritt(); });
+    if (QWidget* dialog = QApplication::activeModalWidget())
+      ImDialog(dialog);
+    else
+      ImHauptfenster();
+  }
+
+  // Closes what is still open, the previews in random order; every nested
+  // wait must then return.
+  void Beenden() {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      dialog->done(QDialog::Accepted);
+      QTimer::singleShot(0, [this] { Beenden(); });
+      return;
+    }
+    std::vector<TVorschaufenster*> offen = OffeneVorschauen();
+    std::shuffle(offen.begin(), offen.end(), zufall_);
+    for (TVorschaufenster* v : offen) v->close();
+    basis_.quit();
+  }
+
+  // ---- the model's checks ---------------------------------------------------
+  void Pruefen() {
+    const auto pruefe = [this](bool gut, const std::string& was) {
+      if (gut || fehler_) return;
+      fehler_ = true;
+      std::ostringstream s;
+      s << was << "\nSaat " << saat_ << ", Schritt " << schritt_ << ", letzte Aktionen:";
+      for (const std::string& a : protokoll_) s << "\n  " << a;
+      ADD_FAILURE() << s.str();
+    };
+    pruefe(QApplication::activeModalWidget() == erwarteterDialog_.data(),
+           "falscher Dialog offen: " +
+               (QApplication::activeModalWidget()
+                    ? QApplication::activeModalWidget()->windowTitle().toStdString()
+                    : std::string("keiner")));
+    pruefe(AngabenLesen() == modell_, "Antwortbogen weicht vom Modell ab");
+    QPushButton* const knoepfe[] = {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
+                                    Form1->SpeedButton6, Form1->SpeedButton7};
+    for (int f = 0; f < 5; ++f)
+      pruefe(Oberflaeche_Beantwortet(knoepfe[f]) == beantwortet_[f],
+             "Bild der Frage " + std::to_string(f + 1) + " falsch");
+    if (erwarteteMeldung_) {
+      pruefe(letzteMeldung_ == *erwarteteMeldung_,
+             "Meldung \"" + letzteMeldung_ + "\" statt \"" + *erwarteteMeldung_ + "\"");
+      erwarteteMeldung_.reset();
+    }
+    // Every open preview shows the document of the answers at its own evaluation.
+    int neue = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* v = qobject_cast<TVorschaufenster*>(w);
+      if (!v || v->IstGeschlossen()) continue;
+      auto it = vorschauen_.find(v);
+      if (it == vorschauen_.end()) {
+        ++neue;
+        pruefe(naechsteVorschau_.has_value(), "Vorschau ohne vollständige Angaben geöffnet");
+        if (!naechsteVorschau_) continue;
+        it = vorschauen_.emplace(v, *naechsteVorschau_).first;
+        naechsteVorschau_.reset();
+        QObject::connect(v, &QObject::destroyed, [this, v] { vorschauen_.erase(v); });
+      }
+      pruefe(v->Dokument().Absaetze() == it->second, "Vorschau zeigt ein anderes Dokument");
+    }
+    pruefe(neue <= 1, "mehr als eine neue Vorschau");
+    pruefe(!naechsteVorschau_, "Auswertung ohne Vorschau");
+  }
+
+  static bool Oberflaeche_Beantwortet(const QPushButton* frage) {
+    return frage->icon().cacheKey() == Form1->SpeedButton5->icon().cacheKey();
+  }
+
+  // ---- actions in the main window ----------------------------------------------
+  void ImHauptfenster() {
+    const int wahl = Zahl(100);
+    if (wahl < 50) {
+      Frage f = static_cast<Frage>(Zahl(5));
+      QPushButton* knopf[] = {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
+                              Form1->SpeedButton6, Form1->SpeedButton7};
+      QDialog* dialog[] = {Form2, Form3, Form4, Form8, Form9};
+      Protokoll("Frage " + std::to_string(f + 1) + " öffnen");
+      erwarteterDialog_ = dialog[f];
+      klicken(knopf[f]);  // returns when the dialog has closed
+    } else if (wahl < 66) {
+      if (OffeneVorschauen().size() >= kHoechstensVorschauen) return;
+      Protokoll("Auswerten");
+      if (AngabenVollstaendig(modell_, ',')) {
+        TDokument dok;
+        AuswertungErstellen(dok, modell_, ',');
+        naechsteVorschau_ = dok.Absaetze();
+        ++vorschauenGeoeffnet_;
+        ++wartend_;
+        klicken(Form1->Button1);  // returns when its preview has closed
+        --wartend_;
+      } else {
+        erwarteteMeldung_ = kUnvollstaendig;
+        klicken(Form1->Button1);
+      }
+    } else if (wahl < 71) {
+      resetAntwort_ = Zahl(3) == 0 ? ID_JA : ID_NEIN;
+      Protokoll(resetAntwort_ == ID_JA ? "Zurücksetzen: Ja" : "Zurücksetzen: Nein");
+      if (resetAntwort_ == ID_JA) {
+        modell_ = TAngaben{};
+        text_.clear();
+        std::fill(std::begin(beantwortet_), std::end(beantwortet_), false);
+      }
+      klicken(Form1->Button2);
+    } else if (wahl < 75) {
+      Protokoll("Info");
+      erwarteterDialog_ = Form7;
+      Form1->Info1->trigger();
+    } else {
+      const std::vector<TVorschaufenster*> offen = OffeneVorschauen();
+      if (offen.empty()) return;
+      TVorschaufenster* v = offen[static_cast<size_t>(Zahl(static_cast<int>(offen.size())))];
+      Protokoll("Vorschau schliessen");
+      v->close();
+    }
+  }
+
+  // ---- actions in a modal dialog ------------------------------------------------
+  void ImDialog(QWidget* offen) {
+    const int wahl = Zahl(100);
+    if (wahl < 4) {
+      Protokoll("Escape");
+      QTest::keyClick(offen, Qt::Key_Escape);
+      if (offen == Form7) erwarteterDialog_ = nullptr;
+      return;
+    }
+    if (wahl < 7) {
+      Protokoll("Schliessen-Anforderung");
+      offen->close();
+      if (offen == Form7) erwarteterDialog_ = nullptr;
+      return;
+    }
+    if (offen == Form7) {
+      Protokoll("Info OK");
+      erwarteterDialog_ = nullptr;
+      klicken(Form7->Button1);
+    } else if (offen == Form2) {
+      Optionen(wahl, Form2->Button1, kBaualter,
+               {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3, Form2->RadioButton4,
+                Form2->RadioButton5, Form2->RadioButton6},
+               modell_.Baualter);
+    } else if (offen == Form3) {
+      Optionen(wahl, Form3->Button1, kWohnlage,
+               {Form3->RadioButton1, Form3->RadioButton2, Form3->RadioButton3}, modell_.Wohnlage);
+    } else if (offen == Form8) {
+      if (wahl < 20) {
+        Protokoll("Isolierverglasung umschalten");
+        modell_.Isolierverglasung = !modell_.Isolierverglasung;
+        waehlen(Form8->CheckBox1);
+        return;
+      }
+      Optionen(wahl, Form8->Button1, kAusstattung,
+               {Form8->RadioButton1, Form8->RadioButton2, Form8->RadioButton3}, modell_.Ausstattung);
+    } else if (offen == Form4) {
+      Modernisierung(wahl);
+    } else if (offen == Form9) {
+      Wohnflaeche(wahl);
+    }
+  }
+
+  void Optionen(int wahl, QPushButton* ok, Frage frage, std::initializer_list<QRadioButton*> optionen,
+                int& feld) {
+    if (wahl < 60) {
+      const int n = 1 + Zahl(static_cast<int>(optionen.size()));
+      Protokoll("Option " + std::to_string(n));
+      feld = n;
+      waehlen(optionen.begin()[n - 1]);
+      return;
+    }
+    Protokoll("OK");
+    if (feld != 0) beantwortet_[frage] = true;
+    erwarteterDialog_ = nullptr;
+    klicken(ok);
+  }
+
+  void Modernisierung(int wahl) {
+    if (wahl < 70) {
+      const int n = Zahl(5);
+      QRadioButton* optionen[] = {Form4->RadioButton1, Form4->RadioButton2, Form4->RadioButton3,
+                                  Form4->RadioButton4, Form4->RadioButton5};
+      Protokoll("Modernisierung Option " + std::to_string(n));
+      // The option reactions: a bath option brings full modernisation with it,
+      // partial or none clears the bath options.
+      switch (n) {
+        case 0: modell_.Modernisierung = moVoll; break;
+        case 1: modell_.Modernisierung = moVoll, modell_.Bad = bmVor1980; break;
+        case 2: modell_.Modernisierung = moVoll, modell_.Bad = bmNach1990; break;
+        case 3: modell_.Modernisierung = moTeil, modell_.Bad = bmOhneAngabe; break;
+        default: modell_.Modernisierung = moKeine, modell_.Bad = bmOhneAngabe; break;
+      }
+      waehlen(optionen[n]);
+      return;
+    }
+    Protokoll("Modernisierung OK");
+    if (modell_.Modernisierung == moVoll && modell_.Bad == bmOhneAngabe) {
+      erwarteteMeldung_ = "Geben Sie bitte an, wann das Bad modernisiert wurde.";
+    } else {
+      if (modell_.Modernisierung != moOhneAngabe) beantwortet_[kModernisierung] = true;
+      erwarteterDialog_ = nullptr;
+    }
+    klicken(Form4->Button1);
+  }
+
+  void Wohnflaeche(int wahl) {
+    QLineEdit* feld = Form9->Edit1;
+    feld->setFocus();
+    feld->end(false);
+    if (wahl < 50) {
+      // A few pieces, typed key by key; control characters are not inserted.
+      // Every third time the field is cleared first and gets a plausible area.
+      QString getippt;
+      if (Zahl(3) == 0) {
+        feld->clear();
+        text_.clear();
+        getippt = QString::number(Zahl(200)) + (Zahl(2) ? QStringLiteral(",5") : QString());
+      } else {
+        for (int i = 1 + Zahl(3); i > 0; --i)
+          getippt += QString::fromUtf8(kBausteine[Zahl(static_cast<int>(std::size(kBausteine)))]);
+      }
+      Protokoll("tippen \"" + getippt.toStdString() + "\"");
+      for (QChar c : getippt) {
+        QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        if (c.isPrint()) text_ += c;
+      }
+    } else if (wahl < 55) {
+      const QString lang(20000 + Zahl(20000), QChar(u'0' + Zahl(10)));
+      Protokoll("langen Text einfügen (" + std::to_string(lang.size()) + " Zeichen)");
+      feld->insert(lang);
+      text_ += lang;
+    } else if (wahl < 65) {
+      Protokoll("Feld leeren");
+      feld->selectAll();
+      QTest::keyClick(feld, Qt::Key_Delete);
+      text_.clear();
+    } else if (wahl < 72) {
+      Protokoll("Rücktaste");
+      QTest::keyClick(feld, Qt::Key_Backspace);
+      text_.chop(1);
+    } else {
+      Protokoll("Wohnfläche OK");
+      const std::optional<float> wert = WohnflaecheLesen(text_.toStdString(), ',');
+      if (!wert) {
+        erwarteteMeldung_ = "Geben Sie eine korrekte Quadratmeterzahl ein!";
+      } else if (*wert <= 0.0f) {
+        erwarteteMeldung_ = "Die Quadratmeterzahl muss positiv sein!";
+      } else {
+        beantwortet_[kWohnflaeche] = true;
+        erwarteterDialog_ = nullptr;
+      }
+      klicken(Form9->Button1);
+    }
+    modell_.Wohnflaeche = text_.toStdString();
+  }
+
+  // ---- helpers -------------------------------------------------------------------
+  std::vector<TVorschaufenster*> OffeneVorschauen() const {
+    std::vector<TVorschaufenster*> offen;
+    for (const auto& [v, dok] : vorschauen_)
+      if (!v->IstGeschlossen()) offen.push_back(v);
+    return offen;
+  }
+
+  int Zahl(int grenze) { return std::uniform_int_distribution<int>(0, grenze - 1)(zufall_); }
+
+  void Protokoll(std::string aktion) {
+    protokoll_.push_back(std::to_string(schritt_) + ": " + aktion.substr(0, 120));
+    if (protokoll_.size() > 25) protokoll_.pop_front();
+  }
+
+  std::mt19937 zufall_;
+  const unsigned long saat_;
+  const int aktionen_;
+  int schritt_ = 0;
+  bool fehler_ = false;
+  int wartend_ = 0;
+  int vorschauenGeoeffnet_ = 0;
+  QEventLoop basis_;
+
+  TAngaben modell_;
+  QString text_;
+  bool beantwortet_[5] = {};
+  QPointer<QWidget> erwarteterDialog_;
+  std::optional<std::string> erwarteteMeldung_;
+  std::optional<std::vector<TAbsatz>> naechsteVorschau_;
+  std::map<TVorschaufenster*, std::vector<TAbsatz>> vorschauen_;
+  int resetAntwort_ = ID_NEIN;
+  std::string letzteMeldung_;
+  std::deque<std::string> protokoll_;
+};
+
+}  // namespace
+
+TEST_F(Oberflaeche, AffentestTausendeZufaelligeAktionen) {
+  const unsigned long saat = umgebungsZahl("AFFENTEST_SAAT", 20261212);
+  const int aktionen = static_cast<int>(umgebungsZahl("AFFENTEST_AKTIONEN", 5000));
+  Affe affe(saat, aktionen);
+  affe.Laufen();
+  std::cout << "Affentest: Saat " << saat << ", " << affe.Schritte() << " Aktionen, "
+            << affe.VorschauenGeoeffnet() << " Auswertungen mit Vorschau\n";
+  EXPECT_TRUE(affe.Fehlerfrei()) << "Saat " << saat;
+  EXPECT_EQ(affe.Schritte(), aktionen) << "Saat " << saat;
+  EXPECT_TRUE(affe.AlleWartenBeendet()) << "Saat " << saat;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
