@@ -80,9 +80,9 @@ BENCHMARK_CAPTURE(Start, mietspiegel, "/../src/app/mietspiegel-startmessung")->U
 
 int main(int argc, char** argv) {
   setenv("MIETSPIEGEL_NACH_START", "messen", 1);
-  std::string selbst = argv[0];
-  verzeichnis = selbst.substr(0, selbst.find_last_of('/') == std::string::npos ? 0 : selbst.find_last_of('/'));
-  if (verzeichnis.empty()) verzeichnis = ".";
+  const std::string selbst = argv[0];
+  const size_t schraegstrich = selbst.find_last_of('/');
+  verzeichnis = schraegstrich == std::string::npos ? std::string(".") : selbst.substr(0, schraegstrich);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

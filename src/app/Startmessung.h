@@ -3,8 +3,9 @@
 // variable MIETSPIEGEL_NACH_START set, the program acts once its main window
 // has been exposed and painted. "messen" prints the CLOCK_MONOTONIC time in
 // nanoseconds and the resident set size in kB ("<ns> <kB>") and quits;
-// any other value runs the given action (the program closes its main window
-// through its menu). Header-only so that the bare comparison program in
+// any other value runs the given action (main.cpp: "vorschauen-beenden" opens
+// two previews and closes the main window from inside their waits, anything
+// else closes the main window through its menu). Header-only so that the bare comparison program in
 // bench/ can use it without linking the program's libraries.
 #pragma once
 

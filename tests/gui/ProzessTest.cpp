@@ -1,5 +1,5 @@
 // The real program as a process: it starts, shows its main window and ends
-// with exit code 0 through "&Beenden".
+// with exit code 0 through "&Beenden", also while previews wait.
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -34,6 +34,12 @@ TEST(Programm, BeendenEndetMitExitCodeNull) {
   if (!QFileInfo::exists(Programm())) GTEST_SKIP() << "program not built: " << Programm().toStdString();
   QByteArray ausgabe;
   EXPECT_EQ(Starten("beenden", &ausgabe), 0);
+}
+
+TEST(Programm, SchliessenMitZweiOffenenVorschauenEndetMitExitCodeNull) {
+  if (!QFileInfo::exists(Programm())) GTEST_SKIP() << "program not built: " << Programm().toStdString();
+  QByteArray ausgabe;
+  EXPECT_EQ(Starten("vorschauen-beenden", &ausgabe), 0);
 }
 
 TEST(Programm, StartmessungMeldetZeitUndSpeicher) {
