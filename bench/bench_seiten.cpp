@@ -1,7 +1,7 @@
 // Laying out and painting the longest evaluation into a PDF held in memory.
+#include <benchmark/benchmark.h>
 #include <QBuffer>
 #include <QGuiApplication>
-#include <benchmark/benchmark.h>
 
 #include "report/Auswertung.h"
 #include "report/PdfExport.h"
@@ -18,7 +18,10 @@ static void BM_LangeAuswertungAlsPdf(benchmark::State& state) {
     benchmark::DoNotOptimize(puffer.data().size());
   }
 }
-BENCHMARK(BM_LangeAuswertungAlsPdf)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LangeAuswertungAlsPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -70,19 +70,27 @@ void Start(benchmark::State& state, const char* relativerPfad) {
     state.SetIterationTime(static_cast<double>(dauer) / 1e9);
     rssSumme += rss;
   }
-  state.counters["rss_kB"] = benchmark::Counter(static_cast<double>(rssSumme) / static_cast<double>(state.iterations()));
+  state.counters["rss_kB"] =
+      benchmark::Counter(static_cast<double>(rssSumme) / static_cast<double>(state.iterations()));
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Start, leeres_fenster, "/leeres_fenster")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(Start, mietspiegel, "/../src/app/mietspiegel-startmessung")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(Start, leeres_fenster, "/leeres_fenster")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK_CAPTURE(Start, mietspiegel, "/../src/app/mietspiegel-startmessung")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 int main(int argc, char** argv) {
   setenv("MIETSPIEGEL_NACH_START", "messen", 1);
   const std::string selbst = argv[0];
   const size_t schraegstrich = selbst.find_last_of('/');
-  verzeichnis = schraegstrich == std::string::npos ? std::string(".") : selbst.substr(0, schraegstrich);
+  verzeichnis =
+      schraegstrich == std::string::npos ? std::string(".") : selbst.substr(0, schraegstrich);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -36,9 +36,8 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
       o.Hilfe = true;
       continue;
     }
-    const bool mitWert = name == "--baualter" || name == "--wohnlage" ||
-                         name == "--ausstattung" || name == "--modernisierung" ||
-                         name == "--bad" || name == "--wohnflaeche" ||
+    const bool mitWert = name == "--baualter" || name == "--wohnlage" || name == "--ausstattung" ||
+                         name == "--modernisierung" || name == "--bad" || name == "--wohnflaeche" ||
                          name == "--dezimaltrennzeichen" || name == "--format" || name == "--pdf";
     if (!mitWert) {
       fehler = "unbekannte Option: " + std::string(name);
@@ -60,14 +59,21 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
        : name == "--wohnlage" ? o.Angaben.Wohnlage
                               : o.Angaben.Ausstattung) = *n;
     } else if (name == "--modernisierung") {
-      if (wert == "voll") o.Angaben.Modernisierung = moVoll;
-      else if (wert == "teil") o.Angaben.Modernisierung = moTeil;
-      else if (wert == "keine") o.Angaben.Modernisierung = moKeine;
-      else return falsch();
+      if (wert == "voll")
+        o.Angaben.Modernisierung = moVoll;
+      else if (wert == "teil")
+        o.Angaben.Modernisierung = moTeil;
+      else if (wert == "keine")
+        o.Angaben.Modernisierung = moKeine;
+      else
+        return falsch();
     } else if (name == "--bad") {
-      if (wert == "vor1980") o.Angaben.Bad = bmVor1980;
-      else if (wert == "nach1990") o.Angaben.Bad = bmNach1990;
-      else return falsch();
+      if (wert == "vor1980")
+        o.Angaben.Bad = bmVor1980;
+      else if (wert == "nach1990")
+        o.Angaben.Bad = bmNach1990;
+      else
+        return falsch();
     } else if (name == "--wohnflaeche") {
       o.Angaben.Wohnflaeche = std::string(wert);  // as typed, not trimmed
     } else if (name == "--dezimaltrennzeichen") {

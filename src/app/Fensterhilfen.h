@@ -28,6 +28,7 @@ void OptionAbwaehlen(QRadioButton* option);
 QGroupBox* Rahmen(QWidget* eltern, QRect geometrie, const QString& text, int pixel);
 QRadioButton* Option(QWidget* eltern, QRect geometrie, const QString& text, int pixel, bool fett);
 // A label placed at x, y; Einpassen sizes it to its text.
-QLabel* Beschriftung(QWidget* eltern, int x, int y, const QString& text, int pixel, bool fett = false);
+QLabel* Beschriftung(QWidget* eltern, int x, int y, const QString& text, int pixel,
+                     bool fett = false);
 void Einpassen(QLabel* label);
 QPushButton* Knopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel);

@@ -15,10 +15,14 @@ int zeigen(const QString& text, const QString& caption, int flags) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(caption);
   box.setText(text);
-  if ((flags & 0xF0) == 0x10) box.setIcon(QMessageBox::Critical);
-  else if ((flags & 0xF0) == 0x20) box.setIcon(QMessageBox::Question);
-  else if ((flags & 0xF0) == 0x30) box.setIcon(QMessageBox::Warning);
-  else if ((flags & 0xF0) == 0x40) box.setIcon(QMessageBox::Information);
+  if ((flags & 0xF0) == 0x10)
+    box.setIcon(QMessageBox::Critical);
+  else if ((flags & 0xF0) == 0x20)
+    box.setIcon(QMessageBox::Question);
+  else if ((flags & 0xF0) == 0x30)
+    box.setIcon(QMessageBox::Warning);
+  else if ((flags & 0xF0) == 0x40)
+    box.setIcon(QMessageBox::Information);
   if ((flags & 0x0F) == 4) {  // Yes and No
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);

@@ -17,5 +17,6 @@ int Meldung(const QString& text, const QString& caption, int flags);
 
 // Tests replace the message box to read and answer it; an empty function
 // restores the real one.
-using TMeldungsfunktion = std::function<int(const QString& text, const QString& caption, int flags)>;
+using TMeldungsfunktion =
+    std::function<int(const QString& text, const QString& caption, int flags)>;
 void MeldungErsetzen(TMeldungsfunktion funktion);

@@ -37,7 +37,8 @@ inline long RssKilobytes() {
 inline void Ausgeben() {
   timespec jetzt{};
   clock_gettime(CLOCK_MONOTONIC, &jetzt);
-  std::printf("%lld %ld\n", static_cast<long long>(jetzt.tv_sec) * 1000000000LL + jetzt.tv_nsec, RssKilobytes());
+  std::printf("%lld %ld\n", static_cast<long long>(jetzt.tv_sec) * 1000000000LL + jetzt.tv_nsec,
+              RssKilobytes());
   std::fflush(stdout);
 }
 
@@ -46,7 +47,8 @@ class Beobachter : public QObject {
 public:
   explicit Beobachter(std::function<void()> aktion) : aktion_(std::move(aktion)) {}
   bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-    if (ereignis->type() == QEvent::Expose && static_cast<QWindow*>(objekt)->isExposed()) Ausloesen();
+    if (ereignis->type() == QEvent::Expose && static_cast<QWindow*>(objekt)->isExposed())
+      Ausloesen();
     return false;
   }
   void Ausloesen() {

@@ -49,8 +49,9 @@ void BildZuweisen(QPushButton* ziel, const QPushButton* traeger) {
 }
 
 TForm1::TForm1()
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Quartierbund e. V. - Mietspiegel"));
   setWindowIcon(QIcon(QPixmap(QStringLiteral(":/fenster/programm.png"))));
   setFont(Schrift(11));
@@ -67,12 +68,14 @@ TForm1::TForm1()
   Panel1->setGeometry(0, 0, kBreite, 33);
   N1 = MainMenu1->addMenu(QStringLiteral("&?"));
   Info1 = N1->addAction(QStringLiteral("&Info"));
-  GroupBox1 = Rahmen(flaeche, {16, 48, 305, 385}, QStringLiteral("bearbeiten Sie die folgenden Punkte"), 11);
+  GroupBox1 = Rahmen(flaeche, {16, 48, 305, 385},
+                     QStringLiteral("bearbeiten Sie die folgenden Punkte"), 11);
   SpeedButton1 = Frageknopf(40, 32, "&Baualter", &TForm1::SpeedButton1Click);
   SpeedButton2 = Frageknopf(96, 29, "&Wohnlage", &TForm1::SpeedButton2Click);
   SpeedButton3 = Frageknopf(152, 13, "&Modernisierungsgrad", &TForm1::SpeedButton3Click);
   Button1 = Knopf(GroupBox1, {16, 344, 129, 25}, QStringLiteral("A&uswerten"), 11);
-  SpeedButton4 = Bildtraeger(GroupBox1, {248, 32, 41, 41}, QStringLiteral(":/fenster/fragezeichen.png"));
+  SpeedButton4 =
+      Bildtraeger(GroupBox1, {248, 32, 41, 41}, QStringLiteral(":/fenster/fragezeichen.png"));
   SpeedButton5 = Bildtraeger(GroupBox1, {248, 80, 41, 41}, QStringLiteral(":/fenster/haken.png"));
   SpeedButton6 = Frageknopf(208, 27, "&Ausstattung", &TForm1::SpeedButton6Click);
   SpeedButton7 = Frageknopf(264, 19, "Wohnungs&größe", &TForm1::SpeedButton7Click);
@@ -91,8 +94,10 @@ TForm1::TForm1()
   FormCreate(this);
 }
 
-QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text, void (TForm1::*handler)(QObject*)) {
-  QPushButton* knopf = Knopf(GroupBox1, {48, y, 209, 49}, QString(blanks, QLatin1Char(' ')) + QString::fromUtf8(text), 11);
+QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text,
+                                void (TForm1::*handler)(QObject*)) {
+  QPushButton* knopf = Knopf(GroupBox1, {48, y, 209, 49},
+                             QString(blanks, QLatin1Char(' ')) + QString::fromUtf8(text), 11);
   knopf->setFont(Schrift(11));
   knopf->setFocusPolicy(Qt::NoFocus);
   knopf->setAutoDefault(false);
@@ -116,25 +121,30 @@ void TForm1::Info1Click(QObject*) { Form7->exec(); }
 
 void TForm1::Button1Click(QObject* Sender) {
   if (!AngabenVollstaendig(AngabenLesen(), SystemDezimaltrennzeichen())) {
-    Meldung(QStringLiteral("Bevor die Auswertung durchgeführt werden kann, müssen Sie Angaben zum Baualter, zur "
-                           "Wohnlage, zum Modernisierungsgrad, zur Ausstattung und zur Wohnungsgröße vornehmen."),
-            QStringLiteral("Mietspiegel"), MB_OK_AUSRUFEZEICHEN);
+    Meldung(
+        QStringLiteral(
+            "Bevor die Auswertung durchgeführt werden kann, müssen Sie Angaben zum Baualter, zur "
+            "Wohnlage, zum Modernisierungsgrad, zur Ausstattung und zur Wohnungsgröße vornehmen."),
+        QStringLiteral("Mietspiegel"), MB_OK_AUSRUFEZEICHEN);
     return;
   }
   Form5->SpeedButton1Click(Sender);
 }
 
 void TForm1::Button2Click(QObject*) {
-  if (Meldung(QStringLiteral("Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann "
-                             "verloren."),
-              QStringLiteral("Mietspiegel"), MB_JANEIN_FRAGE) != ID_JA)
+  if (Meldung(
+          QStringLiteral(
+              "Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann "
+              "verloren."),
+          QStringLiteral("Mietspiegel"), MB_JANEIN_FRAGE) != ID_JA)
     return;
   FormCreate(this);  // the unanswered picture again, on all five
-  for (QRadioButton* option : {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3, Form2->RadioButton4,
-                               Form2->RadioButton5, Form2->RadioButton6, Form3->RadioButton1, Form3->RadioButton2,
-                               Form3->RadioButton3, Form4->RadioButton1, Form4->RadioButton2, Form4->RadioButton3,
-                               Form4->RadioButton4, Form4->RadioButton5, Form8->RadioButton1, Form8->RadioButton2,
-                               Form8->RadioButton3})
+  for (QRadioButton* option :
+       {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3, Form2->RadioButton4,
+        Form2->RadioButton5, Form2->RadioButton6, Form3->RadioButton1, Form3->RadioButton2,
+        Form3->RadioButton3, Form4->RadioButton1, Form4->RadioButton2, Form4->RadioButton3,
+        Form4->RadioButton4, Form4->RadioButton5, Form8->RadioButton1, Form8->RadioButton2,
+        Form8->RadioButton3})
     OptionAbwaehlen(option);
   Form8->CheckBox1->setChecked(false);
   Form9->Edit1->clear();

@@ -11,12 +11,15 @@
 TForm3* Form3 = nullptr;
 
 TForm3::TForm3() : TFrageDialog(QStringLiteral("Mietspiegel: Wohnlage"), 449, 362, 11) {
-  GroupBox1 = Rahmen(this, {16, 16, 417, 305}, QStringLiteral("geben Sie die Qualität Ihrer Wohnlage an"), 11);
+  GroupBox1 = Rahmen(this, {16, 16, 417, 305},
+                     QStringLiteral("geben Sie die Qualität Ihrer Wohnlage an"), 11);
   QWidget* r = GroupBox1;
   RadioButton1 = Option(r, {24, 32, 201, 17}, QStringLiteral("Einfache Wohnlage"), 11, true);
   RadioButton2 = Option(r, {24, 96, 193, 17}, QStringLiteral("Mittlere Wohnlage"), 11, true);
   RadioButton3 = Option(r, {24, 224, 113, 17}, QStringLiteral("Gute Wohnlage"), 11, true);
-  auto zeile = [r](int y, const char* text) { return Beschriftung(r, 40, y, QString::fromUtf8(text), 11); };
+  auto zeile = [r](int y, const char* text) {
+    return Beschriftung(r, 40, y, QString::fromUtf8(text), 11);
+  };
   Label1 = zeile(48, " Eine einfache Wohnlage ist gegeben, wenn das Wohnen außergewöhnlich");
   Label2 = zeile(64, " beeinflusst wird, z. B. durch Lärm, Staub und Geruchsbelästigung.");
   Label3 = zeile(112, " Bei der mittleren Wohnlage, die auch als normale Wohnlage bezeichnet");

@@ -28,8 +28,9 @@ QFrame* Vertiefung(QWidget* eltern, QRect geometrie) {
 }  // namespace
 
 TForm4::TForm4() : TFrageDialog(QStringLiteral("Mietspiegel: Modernisierung"), 482, 541, kPixel) {
-  GroupBox1 = Rahmen(this, {16, 16, 449, 473},
-                     QStringLiteral("wählen Sie den zutreffenden Modernisierungsgrad Ihrer Wohnung aus"), kPixel);
+  GroupBox1 = Rahmen(
+      this, {16, 16, 449, 473},
+      QStringLiteral("wählen Sie den zutreffenden Modernisierungsgrad Ihrer Wohnung aus"), kPixel);
   QWidget* r = GroupBox1;
   auto zeile = [](QWidget* eltern, int y, const char* text) {
     return Beschriftung(eltern, 56, y, QString::fromUtf8(text), kPixel);
@@ -37,29 +38,35 @@ TForm4::TForm4() : TFrageDialog(QStringLiteral("Mietspiegel: Modernisierung"), 4
   RadioButton1 = Option(r, {40, 48, 145, 17}, QStringLiteral("Vollmodernisierung"), kPixel, true);
   Label1 = zeile(r, 72, " Eine Vollmodernisierung liegt vor, wenn...");
   Label2 = zeile(r, 96, " - ab 1980 eine Zentral- oder Etagenheizung (Therme oder Heizkessel)");
-  Label3 = zeile(r, 112, "   oder astbestfreie witterungsgeführte Nachtspeichergeräte mit Auflade-");
+  Label3 =
+      zeile(r, 112, "   oder astbestfreie witterungsgeführte Nachtspeichergeräte mit Auflade-");
   Label4 = zeile(r, 128, "   regelung in allen Räumen (im Bad Schnellheizer) eingebaut wurde,");
   Label5 = zeile(r, 152, " - die Wohnung mit Thermofenstern (Isolierverglasung) ausgestattet ist,");
-  Label7 = zeile(r, 176, " - ab 1980 ein Bad erstmals eingebaut oder erneuert wurde (einschließlich");
+  Label7 =
+      zeile(r, 176, " - ab 1980 ein Bad erstmals eingebaut oder erneuert wurde (einschließlich");
   Label8 = zeile(r, 192, "   Wandfliesen).");
   Button1 = OkKnopf(392, 504);
   Label9 = zeile(r, 232, "   Das Bad wurde...");
   Panel1 = new QWidget(r);
   Panel1->setGeometry(152, 232, 185, 41);
-  RadioButton2 = Option(Panel1, {8, 0, 153, 16}, QStringLiteral("vor 1980 modernisiert"), kPixel, false);
-  RadioButton3 = Option(Panel1, {8, 17, 145, 17}, QStringLiteral("nach 1990 modernisiert"), kPixel, false);
+  RadioButton2 =
+      Option(Panel1, {8, 0, 153, 16}, QStringLiteral("vor 1980 modernisiert"), kPixel, false);
+  RadioButton3 =
+      Option(Panel1, {8, 17, 145, 17}, QStringLiteral("nach 1990 modernisiert"), kPixel, false);
   Bevel1 = Vertiefung(r, {24, 32, 401, 257});
   Bevel2 = Vertiefung(r, {24, 304, 409, 89});
   RadioButton4 = Option(r, {40, 320, 137, 17}, QStringLiteral("Teilmodernisierung"), kPixel, true);
   Label10 = zeile(r, 344, " Mindestens eine der bei der Vollmodernisierung genannten");
   Label11 = zeile(r, 360, " Voraussetzungen liegt nicht vor.");
   Bevel3 = Vertiefung(r, {24, 408, 409, 49});
-  RadioButton5 = Option(r, {40, 424, 185, 17}, QStringLiteral("keine Modernisierung"), kPixel, true);
+  RadioButton5 =
+      Option(r, {40, 424, 185, 17}, QStringLiteral("keine Modernisierung"), kPixel, true);
 
   // Qt's automatic exclusivity would also reach into Panel1; name the two
   // groups explicitly instead.
-  for (auto optionen : {std::initializer_list<QRadioButton*>{RadioButton1, RadioButton4, RadioButton5},
-                        std::initializer_list<QRadioButton*>{RadioButton2, RadioButton3}}) {
+  for (auto optionen :
+       {std::initializer_list<QRadioButton*>{RadioButton1, RadioButton4, RadioButton5},
+        std::initializer_list<QRadioButton*>{RadioButton2, RadioButton3}}) {
     auto* gruppe = new QButtonGroup(this);
     for (QRadioButton* option : optionen) gruppe->addButton(option);
   }
@@ -97,8 +104,8 @@ void TForm4::Button1Click(QObject*) {
       Form1->FrageBeantwortet(Form1->SpeedButton3);
       Schliessen();
     } else {
-      Meldung(QStringLiteral("Geben Sie bitte an, wann das Bad modernisiert wurde."), QStringLiteral("Mietspiegel"),
-              MB_OK_AUSRUFEZEICHEN);
+      Meldung(QStringLiteral("Geben Sie bitte an, wann das Bad modernisiert wurde."),
+              QStringLiteral("Mietspiegel"), MB_OK_AUSRUFEZEICHEN);
     }
   } else if (RadioButton4->isChecked() || RadioButton5->isChecked()) {
     Form1->FrageBeantwortet(Form1->SpeedButton3);

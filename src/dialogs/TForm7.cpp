@@ -36,7 +36,8 @@ constexpr const char* kInformation[] = {
     "     Tel. 0 99 91 / 80 80 12",
 };
 
-QLabel* Ueberschrift(QWidget* eltern, QRect geometrie, const QString& text, int pixel, QColor farbe) {
+QLabel* Ueberschrift(QWidget* eltern, QRect geometrie, const QString& text, int pixel,
+                     QColor farbe) {
   auto* label = new QLabel(text, eltern);
   label->setFont(Schrift(pixel, true));
   QPalette palette = label->palette();
@@ -66,9 +67,11 @@ TForm7::TForm7() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::W
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // unscaled, at the top left
   Image1->setPixmap(QPixmap(QStringLiteral(":/bilder/logo_kopf.bmp")));
 
-  Label1 = Ueberschrift(this, {120, 24, 237, 24}, QStringLiteral("Quartierbund e. V."), 21, QColor(0, 0, 128));
-  Label2 = Ueberschrift(this, {120, 52, 305, 19}, QStringLiteral("Mietspiegel für die Stadt Haldenfurt"), 16,
-                        QColor(0, 0, 255));
+  Label1 = Ueberschrift(this, {120, 24, 237, 24}, QStringLiteral("Quartierbund e. V."), 21,
+                        QColor(0, 0, 128));
+  Label2 =
+      Ueberschrift(this, {120, 52, 305, 19}, QStringLiteral("Mietspiegel für die Stadt Haldenfurt"),
+                   16, QColor(0, 0, 255));
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setGeometry(16, 88, 409, 137);

@@ -13,12 +13,17 @@ TForm8* Form8 = nullptr;
 
 TForm8::TForm8() : TFrageDialog(QStringLiteral("Mietspiegel: Ausstattung"), 425, 229, 11) {
   Button1 = OkKnopf(336, 192);
-  GroupBox1 = Rahmen(this, {16, 16, 393, 161}, QStringLiteral("wählen Sie die Ausstattungsmerkmale Ihrer Wohnung aus"), 11);
+  GroupBox1 = Rahmen(this, {16, 16, 393, 161},
+                     QStringLiteral("wählen Sie die Ausstattungsmerkmale Ihrer Wohnung aus"), 11);
   QWidget* r = GroupBox1;
-  RadioButton1 = Option(r, {32, 40, 329, 17}, QStringLiteral("Wohnung ohne Heizung, ohne Bad. WC in der Wohnung"), 11, false);
-  RadioButton2 =
-      Option(r, {32, 64, 345, 17}, QStringLiteral("Wohnung ohne Heizung, mit Bad/WC oder mit Heizung, ohne Bad"), 11, false);
-  RadioButton3 = Option(r, {32, 88, 353, 17}, QStringLiteral("Wohnung mit Heizung und Bad/WC"), 11, false);
+  RadioButton1 =
+      Option(r, {32, 40, 329, 17},
+             QStringLiteral("Wohnung ohne Heizung, ohne Bad. WC in der Wohnung"), 11, false);
+  RadioButton2 = Option(
+      r, {32, 64, 345, 17},
+      QStringLiteral("Wohnung ohne Heizung, mit Bad/WC oder mit Heizung, ohne Bad"), 11, false);
+  RadioButton3 =
+      Option(r, {32, 88, 353, 17}, QStringLiteral("Wohnung mit Heizung und Bad/WC"), 11, false);
   CheckBox1 = new QCheckBox(QStringLiteral("Isolierverglasung vorhanden"), r);
   CheckBox1->setFont(Schrift(11));
   CheckBox1->setGeometry(32, 128, 169, 17);

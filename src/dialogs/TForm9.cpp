@@ -16,7 +16,8 @@
 TForm9* Form9 = nullptr;
 
 TForm9::TForm9() : TFrageDialog(QStringLiteral("Mietspiegel: Wohnungsgröße"), 265, 158, 11) {
-  GroupBox1 = Rahmen(this, {16, 16, 233, 89}, QStringLiteral("geben Sie Ihre Wohnungsgröße an"), 11);
+  GroupBox1 =
+      Rahmen(this, {16, 16, 233, 89}, QStringLiteral("geben Sie Ihre Wohnungsgröße an"), 11);
   Edit1 = new QLineEdit(GroupBox1);
   Edit1->setFont(Schrift(11));
   Edit1->setGeometry(16, 40, 33, 21);
@@ -35,7 +36,8 @@ void TForm9::FormShow(QObject*) { Edit1->setFocus(); }
 
 void TForm9::Button1Click(QObject*) {
   const QString rechner = QStringLiteral("Mietspiegel-Rechner");
-  const std::optional<float> flaeche = WohnflaecheLesen(Edit1->text().toStdString(), SystemDezimaltrennzeichen());
+  const std::optional<float> flaeche =
+      WohnflaecheLesen(Edit1->text().toStdString(), SystemDezimaltrennzeichen());
   if (!flaeche) {
     Meldung(QStringLiteral("Geben Sie eine korrekte Quadratmeterzahl ein!"), rechner, MB_OK_STOP);
     Edit1->setFocus();

@@ -39,9 +39,7 @@ void TFrageDialog::keyPressEvent(QKeyEvent* ereignis) {
     case Qt::Key_Enter:
       if (auto* knopf = qobject_cast<QPushButton*>(focusWidget())) knopf->click();
       return;
-    case Qt::Key_Escape:
-      return;
-    default:
-      QDialog::keyPressEvent(ereignis);
+    case Qt::Key_Escape: return;
+    default: QDialog::keyPressEvent(ereignis);
   }
 }

@@ -1,4 +1,5 @@
-// Common frame of the five question dialogs: fixed size, no title-bar buttons, OK is the only way out.
+// Common frame of the five question dialogs: fixed size, no title-bar buttons, OK is the only way
+// out.
 #pragma once
 
 #include <QDialog>

@@ -20,9 +20,9 @@ struct TAngaben {
   bool operator==(const TAngaben&) const = default;
 };
 
-using TWohngruppe = int;  // 1..7, written I..VII
-using TWohnlage = int;    // 1 einfach, 2 mittel, 3 gut
-using TAusstattung = int; // 1..3
+using TWohngruppe = int;   // 1..7, written I..VII
+using TWohnlage = int;     // 1 einfach, 2 mittel, 3 gut
+using TAusstattung = int;  // 1..3
 
 // True when every question is answered and the floor area converts.
 bool AngabenVollstaendig(const TAngaben& angaben, char dezimaltrennzeichen);

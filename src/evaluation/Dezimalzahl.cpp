@@ -28,7 +28,8 @@ constexpr std::size_t kMaxZiffern = 12000;
 
 constexpr std::uint32_t kFuenfHoch13 = 1220703125u;
 constexpr std::array<std::uint32_t, 13> kFuenferpotenz = {
-    1u, 5u, 25u, 125u, 625u, 3125u, 15625u, 78125u, 390625u, 1953125u, 9765625u, 48828125u, 244140625u};
+    1u,     5u,      25u,      125u,     625u,      3125u,     15625u,
+    78125u, 390625u, 1953125u, 9765625u, 48828125u, 244140625u};
 constexpr std::array<std::uint32_t, 10> kZehnerpotenz32 = {
     1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
 
@@ -95,7 +96,8 @@ void Abziehen(Ganzzahl& a, const Ganzzahl& b) {
 
 // (hoch + rund/2 + a tiny bit if klebrig) * 2^bitExponent, hoch with its top bit set,
 // rounded to nearest even.
-long double Runden(bool negativ, std::uint64_t hoch, bool rund, bool klebrig, long long bitExponent) {
+long double Runden(bool negativ, std::uint64_t hoch, bool rund, bool klebrig,
+                   long long bitExponent) {
   if (bitExponent < kKleinsterBitExponent) {
     const long long verschiebung = kKleinsterBitExponent - bitExponent;
     if (verschiebung > 64) return negativ ? -0.0L : 0.0L;  // below half the smallest subnormal
@@ -116,7 +118,8 @@ long double Runden(bool negativ, std::uint64_t hoch, bool rund, bool klebrig, lo
   if (bitExponent > kGroessterBitExponent)
     return negativ ? -std::numeric_limits<long double>::infinity()
                    : std::numeric_limits<long double>::infinity();
-  const long double betrag = std::ldexp(static_cast<long double>(hoch), static_cast<int>(bitExponent));
+  const long double betrag =
+      std::ldexp(static_cast<long double>(hoch), static_cast<int>(bitExponent));
   return negativ ? -betrag : betrag;
 }
 
@@ -158,7 +161,8 @@ long double DezimalzahlRunden(bool negativ, std::string_view ziffern, long expon
   for (std::size_t i = 0; i < z.size(); i += 9) {
     const std::size_t laenge = std::min<std::size_t>(9, z.size() - i);
     std::uint32_t block = 0;
-    for (std::size_t j = i; j < i + laenge; ++j) block = block * 10 + static_cast<std::uint32_t>(z[j] - '0');
+    for (std::size_t j = i; j < i + laenge; ++j)
+      block = block * 10 + static_cast<std::uint32_t>(z[j] - '0');
     MalKlein(zaehler, kZehnerpotenz32[laenge], block);
   }
   if (abgeschnitten) MalKlein(zaehler, 10, 1);
@@ -215,7 +219,8 @@ TDezimalziffern ExakteZiffern(long double wert) {
 
   constexpr std::uint32_t kBasis = 1000000000u;
   // Upper bound on base-10^9 limbs: log2(5) < 2.33, log10(2) < 0.302.
-  const double bits = static_cast<double>(std::bit_width(signifikand)) + (e >= 0 ? static_cast<double>(e) : 2.33 * static_cast<double>(k));
+  const double bits = static_cast<double>(std::bit_width(signifikand)) +
+                      (e >= 0 ? static_cast<double>(e) : 2.33 * static_cast<double>(k));
   const auto grenze = static_cast<std::size_t>(bits * 0.302 / 9) + 3;
   std::array<std::uint32_t, 48> lokal;
   std::vector<std::uint32_t> gross;
@@ -225,7 +230,8 @@ TDezimalziffern ExakteZiffern(long double wert) {
     limbs = gross.data();
   }
   std::size_t anzahl = 0;
-  for (std::uint64_t s = signifikand; s != 0; s /= kBasis) limbs[anzahl++] = static_cast<std::uint32_t>(s % kBasis);
+  for (std::uint64_t s = signifikand; s != 0; s /= kBasis)
+    limbs[anzahl++] = static_cast<std::uint32_t>(s % kBasis);
   const auto mal = [&](std::uint32_t faktor) {
     std::uint64_t uebertrag = 0;
     for (std::size_t i = 0; i < anzahl; ++i) {
@@ -233,7 +239,8 @@ TDezimalziffern ExakteZiffern(long double wert) {
       limbs[i] = static_cast<std::uint32_t>(t % kBasis);
       uebertrag = t / kBasis;
     }
-    for (; uebertrag != 0; uebertrag /= kBasis) limbs[anzahl++] = static_cast<std::uint32_t>(uebertrag % kBasis);
+    for (; uebertrag != 0; uebertrag /= kBasis)
+      limbs[anzahl++] = static_cast<std::uint32_t>(uebertrag % kBasis);
   };
   if (e >= 0) {
     for (long long r = e; r > 0; r -= 29) mal(std::uint32_t{1} << (r >= 29 ? 29 : r));
@@ -247,7 +254,8 @@ TDezimalziffern ExakteZiffern(long double wert) {
   text.reserve(anzahl * 9);
   char puffer[9];
   std::size_t p = 9;
-  for (std::uint32_t v = limbs[anzahl - 1]; v != 0; v /= 10) puffer[--p] = static_cast<char>('0' + v % 10);
+  for (std::uint32_t v = limbs[anzahl - 1]; v != 0; v /= 10)
+    puffer[--p] = static_cast<char>('0' + v % 10);
   text.append(puffer + p, 9 - p);
   for (std::size_t i = anzahl - 1; i-- > 0;) {
     std::uint32_t v = limbs[i];

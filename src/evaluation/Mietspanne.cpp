@@ -11,6 +11,7 @@ struct Zelle {
 };
 
 // [Wohngruppe 1..7][Ausstattung 1..3][Wohnlage 1..3]
+// clang-format off
 constexpr Zelle kTabelle[7][3][3] = {
     {{{0, 0}, {0, 0}, {0, 0}},
      {{0, 0}, {0, 0}, {0, 0}},
@@ -35,6 +36,7 @@ constexpr Zelle kTabelle[7][3][3] = {
      {{5.69f, 6.43f}, {6.19f, 6.99f}, {6.69f, 7.55f}}},
 };
 
+// clang-format on
 }  // namespace
 
 void MietspanneErmitteln(TWohngruppe gruppe, TAusstattung ausstattung, TWohnlage lage,

@@ -44,18 +44,18 @@ void AbschnittWohngruppe(TDokument& dok, TWohngruppe gruppe) {
   dok.AbsatzNormal(
       "Eine Unterteilung der Wohnung in Altersklassen dient der Zuordnung zu Wohngruppen. Dies "
       "ist bedeutsam, da das Alter einer Wohnung die Höhe der Miete beeinflusst.");
-  const char* satz;
-  switch (gruppe) {
-    case 1: satz = "Sie wohnen in einer Wohnung, die bis 1948 bezugsfertig wurde (Gruppe I)."; break;
-    case 2: satz = "Sie wohnen in einer Wohnung, die von 1949 bis 1960 bezugsfertig wurde (Gruppe II)."; break;
-    case 3: satz = "Sie wohnen in einer Wohnung, die von 1961 bis 1971 bezugsfertig wurde (Gruppe III)."; break;
-    case 4: satz = "Sie wohnen in einer modernisierten Wohnung, die bis 1971 bezugsfertig wurde (Gruppe IV)."; break;
-    case 5: satz = "Sie wohnen in einer Wohnung, die von 1972 bis 1982 bezugsfertig wurde (Gruppe V)."; break;
-    case 6: satz = "Sie wohnen in einer Wohnung, die von 1983 bis 1996 bezugsfertig wurde (Gruppe VI)."; break;
-    // Group VII covers the option "von 1997 - 2007 bezugsfertig".
-    default: satz = "Sie wohnen in einer Wohnung, die von 1997 bis 2007 bezugsfertig wurde (Gruppe VII)."; break;
-  }
-  dok.AbsatzNormal(satz);
+  // Group VII covers the option "von 1997 - 2007 bezugsfertig"; any other
+  // code takes its sentence too.
+  static constexpr const char* kSaetze[7] = {
+      "Sie wohnen in einer Wohnung, die bis 1948 bezugsfertig wurde (Gruppe I).",
+      "Sie wohnen in einer Wohnung, die von 1949 bis 1960 bezugsfertig wurde (Gruppe II).",
+      "Sie wohnen in einer Wohnung, die von 1961 bis 1971 bezugsfertig wurde (Gruppe III).",
+      "Sie wohnen in einer modernisierten Wohnung, die bis 1971 bezugsfertig wurde (Gruppe IV).",
+      "Sie wohnen in einer Wohnung, die von 1972 bis 1982 bezugsfertig wurde (Gruppe V).",
+      "Sie wohnen in einer Wohnung, die von 1983 bis 1996 bezugsfertig wurde (Gruppe VI).",
+      "Sie wohnen in einer Wohnung, die von 1997 bis 2007 bezugsfertig wurde (Gruppe VII).",
+  };
+  dok.AbsatzNormal(kSaetze[gruppe >= 1 && gruppe <= 6 ? gruppe - 1 : 6]);
 }
 
 void AbschnittAusstattung(TDokument& dok, TAusstattung ausstattung, TWohngruppe gruppe) {

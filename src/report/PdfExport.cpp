@@ -11,7 +11,8 @@
 namespace {
 
 QString Meldungstext(const QString& pfad, const QString& grund) {
-  return QStringLiteral("Die Auswertung konnte nicht als PDF-Datei\n„%1“\ngespeichert werden.\n\n%2")
+  return QStringLiteral(
+             "Die Auswertung konnte nicht als PDF-Datei\n„%1“\ngespeichert werden.\n\n%2")
       .arg(QDir::toNativeSeparators(pfad), grund);
 }
 
@@ -20,8 +21,7 @@ QString Meldungstext(const QString& pfad, const QString& grund) {
 QString GrundBeimOeffnen(const QString& pfad, const QString& qtFehler) {
   const QFileInfo datei(pfad);
   const QFileInfo verzeichnis(datei.absolutePath());
-  if (datei.isDir())
-    return QStringLiteral("Unter diesem Namen gibt es bereits ein Verzeichnis.");
+  if (datei.isDir()) return QStringLiteral("Unter diesem Namen gibt es bereits ein Verzeichnis.");
   if (!verzeichnis.exists())
     return QStringLiteral("Das Verzeichnis „%1“ gibt es nicht.")
         .arg(QDir::toNativeSeparators(verzeichnis.filePath()));

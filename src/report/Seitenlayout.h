@@ -34,12 +34,12 @@ inline constexpr double kTitelOben = kKopfOben + kKopfHoehe;  // 25.61
 inline constexpr double kTitelHoehe = 245.27;
 
 // Items (band-relative positions already added).
-inline const QRectF kLogoKopf{kRand + 1.59, kKopfOben + 1.59, 25.66, 11.38};         // QRImage1
-inline const QRectF kLogoFuss{kRand + 1.59, kFussOben + 1.85, 26.19, 12.70};         // QRImage2
-inline const QPointF kTitelPos{kRand + 33.87, kKopfOben + 6.35};                     // QRLabel1
-inline const QPointF kBeschriftungPos{kRand + 1.59, kTitelOben + 55.03};             // QRLabel2
-inline const QRectF kTextfeld{kRand + 57.15, kTitelOben + 10.58, 127.26, 227.54};    // QRRichText1
-inline constexpr double kSeitenzahlRechts = kRand + 191.29;                          // QRSysData1
+inline const QRectF kLogoKopf{kRand + 1.59, kKopfOben + 1.59, 25.66, 11.38};       // QRImage1
+inline const QRectF kLogoFuss{kRand + 1.59, kFussOben + 1.85, 26.19, 12.70};       // QRImage2
+inline const QPointF kTitelPos{kRand + 33.87, kKopfOben + 6.35};                   // QRLabel1
+inline const QPointF kBeschriftungPos{kRand + 1.59, kTitelOben + 55.03};           // QRLabel2
+inline const QRectF kTextfeld{kRand + 57.15, kTitelOben + 10.58, 127.26, 227.54};  // QRRichText1
+inline constexpr double kSeitenzahlRechts = kRand + 191.29;                        // QRSysData1
 inline constexpr double kSeitenzahlOben = kFussOben + 7.14;
 }  // namespace Seitenmass
 
@@ -84,8 +84,8 @@ private:
   QPdfWriter referenz_;  // paint device of the layout, never painted on
   QTextDocument text_;
   double bildschirmDpi_;
-  double textfeldHoehe_;               // integer number of reference dots
-  std::vector<double> seitenAnfang_;   // document y of each page's first line
+  double textfeldHoehe_;              // integer number of reference dots
+  std::vector<double> seitenAnfang_;  // document y of each page's first line
   std::unique_ptr<QTextLayout> kopfzeile_;
   std::unique_ptr<QTextLayout> beschriftung_;
   QImage logoKopf_;

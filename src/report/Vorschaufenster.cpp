@@ -76,8 +76,7 @@ void TVorschaufenster::SymbolleisteAnlegen() {
   QToolBar* leiste = addToolBar(QStringLiteral("Vorschau"));
   leiste->setMovable(false);
   leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  auto aktion = [&](const char* name, const QString& text, const QKeySequence& taste,
-                    auto&& slot) {
+  auto aktion = [&](const char* name, const QString& text, const QKeySequence& taste, auto&& slot) {
     QAction* a = leiste->addAction(text);
     a->setObjectName(QString::fromLatin1(name));
     if (!taste.isEmpty()) a->setShortcut(taste);
@@ -187,17 +186,17 @@ bool TVorschaufenster::DruckenAuf(QPrinter& drucker) {
             kCaption, MB_OK_STOP);
     return false;
   }
-  statusBar()->showMessage(QStringLiteral("%1 Seite(n) an „%2“ gesendet.")
-                               .arg(Seitenzahl())
-                               .arg(DruckerName(drucker)),
-                           8000);
+  statusBar()->showMessage(
+      QStringLiteral("%1 Seite(n) an „%2“ gesendet.").arg(Seitenzahl()).arg(DruckerName(drucker)),
+      8000);
   return true;
 }
 
 void TVorschaufenster::AlsPdfSpeichern() {
-  const QString vorschlag = letzterPdfPfad_.isEmpty()
-                                ? QDir::home().filePath(QStringLiteral("Mietspiegel-Auswertung.pdf"))
-                                : letzterPdfPfad_;
+  const QString vorschlag =
+      letzterPdfPfad_.isEmpty()
+          ? QDir::home().filePath(QStringLiteral("Mietspiegel-Auswertung.pdf"))
+          : letzterPdfPfad_;
   QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), vorschlag,
                                               QStringLiteral("PDF-Dateien (*.pdf)"));
   if (pfad.isEmpty()) return;

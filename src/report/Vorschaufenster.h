@@ -32,9 +32,9 @@ public:
   bool PdfSpeichernNach(const QString& pfad);
 
 public slots:
-  void Drucken();              // "Drucken…"
-  void Druckereinrichtung();   // "Druckereinrichtung…"
-  void AlsPdfSpeichern();      // "Als PDF speichern …"
+  void Drucken();             // "Drucken…"
+  void Druckereinrichtung();  // "Druckereinrichtung…"
+  void AlsPdfSpeichern();     // "Als PDF speichern …"
 
 signals:
   // Raised once, when the window closes (or is destroyed without closing).

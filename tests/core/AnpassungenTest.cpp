@@ -19,6 +19,7 @@ struct Fall {
   const char* ergebnis;  // the range afterwards, printed
 };
 
+// clang-format off
 const Fall kFaelle[] = {
     {"V without glazing deducts 0.15", 5, 3, 2, moKeine, bmOhneAngabe, false,
      {"Abschlag in Höhe von 0,15 Euro je Quadratmeter Wohnfläche vorgenommen werden. Unter "
@@ -65,6 +66,7 @@ const Fall kFaelle[] = {
      "4,48-4,96"},
 };
 
+// clang-format on
 }  // namespace
 
 TEST(Anpassungen, SectionsAndRangesOfEveryCase) {
@@ -82,14 +84,15 @@ TEST(Anpassungen, SectionsAndRangesOfEveryCase) {
     const auto& p = dok.Absaetze();
     ASSERT_EQ(p.size(), f.absaetze.size() + 2) << f.name;
     EXPECT_EQ(p[0], (TAbsatz{"", asNormal})) << f.name;
-    EXPECT_EQ(p[1], (TAbsatz{f.gruppe == 4 ? "VI. Modernisierung" : "V. Isolierverglasung", asFett}))
+    EXPECT_EQ(p[1],
+              (TAbsatz{f.gruppe == 4 ? "VI. Modernisierung" : "V. Isolierverglasung", asFett}))
         << f.name;
     for (size_t i = 0; i < f.absaetze.size(); ++i) {
       EXPECT_NE(p[i + 2].Text.find(f.absaetze[i]), std::string::npos) << f.name << " #" << i;
       EXPECT_EQ(p[i + 2].Stil, asNormal) << f.name;
     }
-    const std::string bereich = ZahlFormatieren(spanne.Untergrenze, ',') + "-" +
-                                ZahlFormatieren(spanne.Obergrenze, ',');
+    const std::string bereich =
+        ZahlFormatieren(spanne.Untergrenze, ',') + "-" + ZahlFormatieren(spanne.Obergrenze, ',');
     EXPECT_EQ(bereich, f.ergebnis) << f.name;
   }
 }

@@ -31,7 +31,8 @@ std::vector<std::string> ueberschriften(const TDokument& dok) {
 
 std::string styled(const TDokument& dok) {
   std::string s;
-  for (const TAbsatz& a : dok.Absaetze()) s += std::string(AbsatzstilName(a.Stil)) + "\t" + a.Text + "\n";
+  for (const TAbsatz& a : dok.Absaetze())
+    s += std::string(AbsatzstilName(a.Stil)) + "\t" + a.Text + "\n";
   return s;
 }
 
@@ -40,7 +41,7 @@ std::string styled(const TDokument& dok) {
 TEST(Auswertung, DocumentShapes) {
   const std::vector<std::string> ohneWerte = {"I. Wohngruppe:", "II. Ausstattung", "III. Wohnlage",
                                               "IV. Mietspanne", "Schlusswort:"};
-  const std::vector<std::string> mitV = {"I. Wohngruppe:", "II. Ausstattung", "III. Wohnlage",
+  const std::vector<std::string> mitV = {"I. Wohngruppe:", "II. Ausstattung",      "III. Wohnlage",
                                          "IV. Mietspanne", "V. Isolierverglasung", "Ergebnis",
                                          "Schlusswort:"};
   std::vector<std::string> mitVI = mitV;
@@ -69,7 +70,8 @@ TEST(Auswertung, DocumentShapes) {
     EXPECT_EQ(ueberschriften(dok), f.abschnitte) << f.name;
     EXPECT_EQ(p.front(), (TAbsatz{"Lindwerk", asFett})) << f.name;
     EXPECT_EQ(p.back(), (TAbsatz{kWebadresse, asNormal})) << f.name;
-    const auto rot = std::count_if(p.begin(), p.end(), [](const TAbsatz& a) { return a.Stil == asFettRot; });
+    const auto rot =
+        std::count_if(p.begin(), p.end(), [](const TAbsatz& a) { return a.Stil == asFettRot; });
     EXPECT_EQ(rot, f.abschnitte.size() == 7 ? 1 : 0) << f.name;
   }
 }
@@ -85,7 +87,8 @@ TEST(Auswertung, SectionIINamesEquipmentAndGroupI) {
       "vorzunehmen.";
   const Fall faelle[] = {
       {1, 1, {"Ihre Wohnung hat weder eine Heizung noch ein Bad/WC.", gruppeI}},
-      {1, 2,
+      {1,
+       2,
        {"Ihre Wohnung hat keine Heizung, ist ausgestattet mit einem Bad/WC oder mit einer "
         "Heizung ohne Bad.",
         gruppeI}},
@@ -98,7 +101,8 @@ TEST(Auswertung, SectionIINamesEquipmentAndGroupI) {
     const auto& p = dok.Absaetze();
     // Heading block 9, section I 4, then the blank line and the heading of section II.
     ASSERT_EQ(p[14].Text, "II. Ausstattung");
-    for (size_t i = 0; i < f.saetze.size(); ++i) EXPECT_EQ(p[15 + i], (TAbsatz{f.saetze[i], asNormal}));
+    for (size_t i = 0; i < f.saetze.size(); ++i)
+      EXPECT_EQ(p[15 + i], (TAbsatz{f.saetze[i], asNormal}));
     EXPECT_EQ(p[15 + f.saetze.size()].Text, "") << "section III follows";
   }
 }
@@ -108,8 +112,10 @@ TEST(Auswertung, SectionIAgeGroupSentences) {
       {angaben(1, 1, moKeine, 3), "die bis 1948 bezugsfertig wurde (Gruppe I)."},
       {angaben(2, 1, moKeine, 3), "die von 1949 bis 1960 bezugsfertig wurde (Gruppe II)."},
       {angaben(3, 1, moKeine, 3), "die von 1961 bis 1971 bezugsfertig wurde (Gruppe III)."},
-      {angaben(2, 1, moTeil, 3), "in einer modernisierten Wohnung, die bis 1971 bezugsfertig wurde (Gruppe IV)."},
-      {angaben(4, 1, moVoll, 3, "75", bmVor1980), "die von 1972 bis 1982 bezugsfertig wurde (Gruppe V)."},
+      {angaben(2, 1, moTeil, 3),
+       "in einer modernisierten Wohnung, die bis 1971 bezugsfertig wurde (Gruppe IV)."},
+      {angaben(4, 1, moVoll, 3, "75", bmVor1980),
+       "die von 1972 bis 1982 bezugsfertig wurde (Gruppe V)."},
       {angaben(5, 1, moKeine, 3), "die von 1983 bis 1996 bezugsfertig wurde (Gruppe VI)."},
       {angaben(6, 1, moKeine, 3), "die von 1997 bis 2007 bezugsfertig wurde (Gruppe VII)."},
   };
@@ -154,7 +160,9 @@ TEST(Dokument, PlainTextIsWindows1252WithCrLf) {
   dok.AbsatzFett("Größe: 5 €");
   dok.AbsatzNormal("");
   dok.AbsatzFettRot("§§ 558 ff.");
-  EXPECT_EQ(dok.KlartextWindows1252(), "Gr\xf6\xdf" "e: 5 \x80\r\n\r\n\xa7\xa7 558 ff.\r\n");
+  EXPECT_EQ(dok.KlartextWindows1252(),
+            "Gr\xf6\xdf"
+            "e: 5 \x80\r\n\r\n\xa7\xa7 558 ff.\r\n");
 }
 
 TEST(Dokument, EveryTextOfAnEvaluationExistsInWindows1252) {

@@ -38,7 +38,8 @@ long double Runden(const TDezimalziffern& z) {
 // Canonical encodings only: integer bit set exactly when the exponent field is nonzero.
 long double ZufallsWert(std::mt19937_64& zufall, int feldVon = 0, int feldBis = 0x7ffe) {
   std::uint64_t signifikand = zufall();
-  const auto feld = static_cast<std::uint16_t>(std::uniform_int_distribution<int>(feldVon, feldBis)(zufall));
+  const auto feld =
+      static_cast<std::uint16_t>(std::uniform_int_distribution<int>(feldVon, feldBis)(zufall));
   if (feld != 0)
     signifikand |= std::uint64_t{1} << 63;
   else
@@ -164,7 +165,9 @@ TEST(DezimalzahlRunden, StimmtMitFromCharsUeberein) {
   for (int i = 0; i < 3000; ++i) {
     // Mostly short inputs, some just past the fast path, a few long ones.
     const int art = i % 10;
-    const std::size_t laenge = art < 6 ? 1 + zufall() % 19 : art < 9 ? 20 + zufall() % 40 : 100 + zufall() % 3000;
+    const std::size_t laenge = art < 6   ? 1 + zufall() % 19
+                               : art < 9 ? 20 + zufall() % 40
+                                         : 100 + zufall() % 3000;
     std::string ziffern(laenge, '0');
     for (char& c : ziffern) c = static_cast<char>('0' + zufall() % 10);
     const long l = static_cast<long>(laenge);
@@ -261,8 +264,9 @@ TEST(ExakteZiffern, BekannteWerte) {
 
 TEST(ExakteZiffern, StimmtMitPrintfUeberein_UndRundetZurueck) {
   std::mt19937_64 zufall(1234);
-  std::vector<long double> werte = {Grenzen::max(), Grenzen::denorm_min(), Grenzen::min(),
-                                    std::nextafter(Grenzen::min(), 0.0L), 0.1L, -26.98499929904937744140625L};
+  std::vector<long double> werte = {Grenzen::max(), Grenzen::denorm_min(),
+                                    Grenzen::min(), std::nextafter(Grenzen::min(), 0.0L),
+                                    0.1L,           -26.98499929904937744140625L};
   for (int i = 0; i < 1500; ++i) werte.push_back(ZufallsWert(zufall));
   for (int i = 0; i < 500; ++i) werte.push_back(ZufallsWert(zufall, 16383 - 70, 16383 + 70));
   std::vector<char> puffer(20000);

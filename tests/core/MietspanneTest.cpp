@@ -6,6 +6,7 @@
 namespace {
 
 // The index as printed, [Wohngruppe][Ausstattung][Wohnlage]; "" where it has no values.
+// clang-format off
 const char* const kGedruckt[7][3][3] = {
     {{"", "", ""}, {"", "", ""}, {"3.63-4.11", "4.03-4.56", "4.43-5.01"}},
     {{"2.57-3.04", "2.80-3.32", "3.07-3.64"},
@@ -18,6 +19,7 @@ const char* const kGedruckt[7][3][3] = {
     {{"", "", ""}, {"", "", ""}, {"5.69-6.43", "6.19-6.99", "6.69-7.55"}},
 };
 
+// clang-format on
 std::string mitKomma(std::string s) {
   for (char& c : s)
     if (c == '.') c = ',';
@@ -40,8 +42,8 @@ TEST(Mietspanne, EveryCellPrintsItsBoundsUnderBothSeparators) {
           EXPECT_EQ(p[0], (TAbsatz{"", asNormal}));
           EXPECT_EQ(p[1], (TAbsatz{"IV. Mietspanne", asFett}));
           EXPECT_EQ(p[2].Stil, asNormal);
-          const std::string ort = std::to_string(g) + "/" + std::to_string(a) + "/" +
-                                  std::to_string(l) + " " + trenn;
+          const std::string ort =
+              std::to_string(g) + "/" + std::to_string(a) + "/" + std::to_string(l) + " " + trenn;
           if (zelle.empty()) {
             EXPECT_EQ(spanne.Untergrenze, 0.0f) << ort;
             EXPECT_EQ(spanne.Obergrenze, 99.0f) << ort << ": a cell without values keeps it";
@@ -57,8 +59,8 @@ TEST(Mietspanne, EveryCellPrintsItsBoundsUnderBothSeparators) {
           if (trenn == ',') unten = mitKomma(unten), oben = mitKomma(oben);
           EXPECT_EQ(p[2].Text,
                     "Die Mietspanne Ihrer Wohnung liegt - ohne Berücksichtigung etwaiger Zu- "
-                    "oder Abschläge - zwischen " + unten + " und " + oben +
-                        " Euro je Quadratmeter Wohnfläche.")
+                    "oder Abschläge - zwischen " +
+                        unten + " und " + oben + " Euro je Quadratmeter Wohnfläche.")
               << ort;
         }
       }

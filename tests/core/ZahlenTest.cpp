@@ -18,8 +18,8 @@ TEST(ZahlLesen, AcceptsTheGrammar) {
       {"-5", ',', -5.0L},
       {"75,5", ',', 75.5L},
       {"75.5", '.', 75.5L},
-      {"75,", ',', 75.0L},   // a separator without decimals still means 75
-      {",5", ',', 0.5L},     // so does a fraction without integer digits
+      {"75,", ',', 75.0L},  // a separator without decimals still means 75
+      {",5", ',', 0.5L},    // so does a fraction without integer digits
       {"-,25", ',', -0.25L},
       {"1e2", ',', 100.0L},
       {"1E-2", ',', 0.01L},
@@ -39,6 +39,7 @@ TEST(ZahlLesen, AcceptsTheGrammar) {
 }
 
 TEST(ZahlLesen, RejectsEverythingElse) {
+  // clang-format off
   const char* const comma[] = {
       "", " ", ",", "+", "-", "+,", "75.5", "1.000", "1 000", "7 5", "1e", "1e+", "e5", ",e5",
       "inf", "nan", "INF", "0x10", "--5", "+-5", "5,5,5", "75 qm", "75m²", "\t75", "75\t",
@@ -47,9 +48,15 @@ TEST(ZahlLesen, RejectsEverythingElse) {
       "\xef\xbc\x97\xef\xbc\x95",  // full-width digits
       "\xc2\xa0" "75",             // no-break space is no blank
   };
-  for (const char* text : comma) EXPECT_FALSE(ZahlLesen(text, ',').has_value()) << '"' << text << '"';
+  // clang-format on
+  for (const char* text : comma)
+    EXPECT_FALSE(ZahlLesen(text, ',').has_value()) << '"' << text << '"';
   EXPECT_FALSE(ZahlLesen("75,5", '.').has_value());
-  EXPECT_FALSE(ZahlLesen(std::string_view("7\0" "5", 3), ',').has_value());
+  EXPECT_FALSE(ZahlLesen(std::string_view("7\0"
+                                          "5",
+                                          3),
+                         ',')
+                   .has_value());
 }
 
 TEST(WohnflaecheLesen, HoldsTheNearestSingleAndRefusesWhatSingleCannotHold) {

@@ -38,8 +38,8 @@ unsigned long umgebungsZahl(const char* name, unsigned long vorgabe) {
 
 // Texts a tenant (or a cat on the keyboard) might put into the floor-area field.
 const char* const kBausteine[] = {
-    "75",  "75,5", " ",   "0",   "-5",  ",",  ".",   "e",   "E-3", "1e39", "1e-50", "+",
-    "qm",  "1.000", "00", "9",   "ä",   "٣",  "５",  "\t",  "\x01", "\x7f", "€",    "3,4028235e38",
+    "75", "75,5",  " ",  "0", "-5", ",", ".",  "e",  "E-3",  "1e39", "1e-50", "+",
+    "qm", "1.000", "00", "9", "ä",  "٣", "５", "\t", "\x01", "\x7f", "€",     "3,4028235e38",
 };
 
 void klicken(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
@@ -240,7 +240,8 @@ private:
         return;
       }
       Optionen(wahl, Form8->Button1, kAusstattung,
-               {Form8->RadioButton1, Form8->RadioButton2, Form8->RadioButton3}, modell_.Ausstattung);
+               {Form8->RadioButton1, Form8->RadioButton2, Form8->RadioButton3},
+               modell_.Ausstattung);
     } else if (offen == Form4) {
       Modernisierung(wahl);
     } else if (offen == Form9) {
@@ -248,8 +249,8 @@ private:
     }
   }
 
-  void Optionen(int wahl, QPushButton* ok, Frage frage, std::initializer_list<QRadioButton*> optionen,
-                int& feld) {
+  void Optionen(int wahl, QPushButton* ok, Frage frage,
+                std::initializer_list<QRadioButton*> optionen, int& feld) {
     if (wahl < 60) {
       const int n = 1 + Zahl(static_cast<int>(optionen.size()));
       Protokoll("Option " + std::to_string(n));

@@ -50,10 +50,8 @@ TEST_F(Oberflaeche, ModernisierungReagiertAufGewaehlteOptionen) {
     std::vector<QRadioButton*> gewaehlt;
   };
   const Fall faelle[] = {
-      {{teil, vor1980}, {voll, vor1980}},
-      {{keine, nach1990}, {voll, nach1990}},
-      {{voll, vor1980, keine}, {keine}},
-      {{nach1990, teil}, {teil}},
+      {{teil, vor1980}, {voll, vor1980}}, {{keine, nach1990}, {voll, nach1990}},
+      {{voll, vor1980, keine}, {keine}},  {{nach1990, teil}, {teil}},
       {{vor1980, voll}, {voll, vor1980}},  // full modernisation keeps the bath answer
       {{vor1980, keine, voll}, {voll}},    // ...but picks none by itself
   };
@@ -62,8 +60,10 @@ TEST_F(Oberflaeche, ModernisierungReagiertAufGewaehlteOptionen) {
     ImNaechstenDialog([&] {
       for (QRadioButton* option : fall.klicks) Waehlen(option);
       for (QRadioButton* option : {voll, vor1980, nach1990, teil, keine}) {
-        const bool erwartet = std::find(fall.gewaehlt.begin(), fall.gewaehlt.end(), option) != fall.gewaehlt.end();
-        EXPECT_EQ(option->isChecked(), erwartet) << "case " << &fall - faelle << ": " << option->text().toStdString();
+        const bool erwartet =
+            std::find(fall.gewaehlt.begin(), fall.gewaehlt.end(), option) != fall.gewaehlt.end();
+        EXPECT_EQ(option->isChecked(), erwartet)
+            << "case " << &fall - faelle << ": " << option->text().toStdString();
       }
       if (voll->isChecked() && !vor1980->isChecked() && !nach1990->isChecked()) Waehlen(nach1990);
       Klicken(Form4->Button1);
@@ -99,8 +99,8 @@ TEST_F(Oberflaeche, WohnflaecheSchliesstNurMitPositiverZahl) {
     std::string meldung;  // empty: accepted
   };
   const Fall faelle[] = {
-      {"", korrekt},       {"0", positiv},        {"-5", positiv}, {"75.5", korrekt}, {"75,5", ""},
-      {" 75 ", ""},        {"1e-50", positiv},    {"1e39", korrekt}, {"75 m²", korrekt}, {"3,4e38", ""},
+      {"", korrekt}, {"0", positiv},     {"-5", positiv},   {"75.5", korrekt},  {"75,5", ""},
+      {" 75 ", ""},  {"1e-50", positiv}, {"1e39", korrekt}, {"75 m²", korrekt}, {"3,4e38", ""},
   };
   for (const Fall& fall : faelle) {
     SetUp();
@@ -149,9 +149,11 @@ TEST_F(Oberflaeche, WiedergeoeffneteDialogeZeigenDieAntwortUndDenFokusImFeld) {
 }
 
 TEST_F(Oberflaeche, EscapeUndSchliessenLassenFragedialogeOffen) {
-  const std::vector<std::pair<QPushButton*, QDialog*>> dialoge = {
-      {Form1->SpeedButton1, Form2}, {Form1->SpeedButton2, Form3}, {Form1->SpeedButton3, Form4},
-      {Form1->SpeedButton6, Form8}, {Form1->SpeedButton7, Form9}};
+  const std::vector<std::pair<QPushButton*, QDialog*>> dialoge = {{Form1->SpeedButton1, Form2},
+                                                                  {Form1->SpeedButton2, Form3},
+                                                                  {Form1->SpeedButton3, Form4},
+                                                                  {Form1->SpeedButton6, Form8},
+                                                                  {Form1->SpeedButton7, Form9}};
   for (const auto& [frage, dialog] : dialoge) {
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
     ImNaechstenDialog([dialog = dialog] {

@@ -19,7 +19,8 @@
 namespace {
 
 QList<QPushButton*> Fragen() {
-  return {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3, Form1->SpeedButton6, Form1->SpeedButton7};
+  return {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3, Form1->SpeedButton6,
+          Form1->SpeedButton7};
 }
 
 QList<TVorschaufenster*> OffeneVorschauen() {
@@ -32,14 +33,16 @@ QList<TVorschaufenster*> OffeneVorschauen() {
 }
 
 // The example flat of age group V: 75 m², medium location, heating and bath, no glazing.
-const TAntworten kBeispiel{.Baualter = 4, .Wohnlage = 2, .Modernisierung = 3, .Ausstattung = 3, .Wohnflaeche = "75"};
-const TAngaben kBeispielBogen{.Baualter = 4, .Wohnlage = 2, .Modernisierung = moKeine, .Ausstattung = 3,
-                              .Wohnflaeche = "75"};
+const TAntworten kBeispiel{
+    .Baualter = 4, .Wohnlage = 2, .Modernisierung = 3, .Ausstattung = 3, .Wohnflaeche = "75"};
+const TAngaben kBeispielBogen{
+    .Baualter = 4, .Wohnlage = 2, .Modernisierung = moKeine, .Ausstattung = 3, .Wohnflaeche = "75"};
 
 }  // namespace
 
 TEST_F(Oberflaeche, StartZeigtNurDasHauptfensterMitUnbeantwortetenFragen) {
-  EXPECT_EQ(QApplication::applicationName().toStdString(), "Mietspiegel Haldenfurt") << "set by main(), not here";
+  EXPECT_EQ(QApplication::applicationName().toStdString(), "Mietspiegel Haldenfurt")
+      << "set by main(), not here";
   EXPECT_EQ(Form1->windowTitle().toStdString(), "Quartierbund e. V. - Mietspiegel");
   EXPECT_EQ(Form1->centralWidget()->size(), QSize(337, 448));
   EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize()) << "fixed size";
@@ -88,8 +91,8 @@ TEST_F(Oberflaeche, AltBuchstabeOeffnetDenDialogDerFrage) {
 
 TEST_F(Oberflaeche, AuswertenOhneVollstaendigeAngabenMeldetAlleFuenfFragen) {
   const TAntworten faelle[] = {
-      {},                                                                                   // right after start
-      {.Baualter = 4, .Wohnlage = 2, .Modernisierung = 3, .Ausstattung = 3},                  // floor area missing
+      {},                                                                     // right after start
+      {.Baualter = 4, .Wohnlage = 2, .Modernisierung = 3, .Ausstattung = 3},  // floor area missing
       {.Baualter = 1, .Wohnlage = 1, .Modernisierung = 0, .Ausstattung = 1, .Wohnflaeche = "50"},
   };
   for (const TAntworten& antworten : faelle) {
@@ -106,29 +109,33 @@ TEST_F(Oberflaeche, AuswertenOhneVollstaendigeAngabenMeldetAlleFuenfFragen) {
 
 TEST_F(Oberflaeche, VomStartBisZurVorschauAuchZweimalNebeneinander) {
   Beantworten(kBeispiel);
-  for (QPushButton* frage : Fragen()) EXPECT_TRUE(Beantwortet(frage)) << frage->text().toStdString();
+  for (QPushButton* frage : Fragen())
+    EXPECT_TRUE(Beantwortet(frage)) << frage->text().toStdString();
   ASSERT_EQ(AngabenLesen(), kBeispielBogen);
 
   TDokument erwartet;
   AuswertungErstellen(erwartet, kBeispielBogen, SystemDezimaltrennzeichen());
   bool summeGefunden = false;
   for (const TAbsatz& absatz : erwartet.Absaetze())
-    summeGefunden |= absatz.Text.find("368,25") != std::string::npos && absatz.Text.find("408,00") != std::string::npos;
+    summeGefunden |= absatz.Text.find("368,25") != std::string::npos &&
+                     absatz.Text.find("408,00") != std::string::npos;
   EXPECT_TRUE(summeGefunden) << "German total-rent sentence of the example flat";
 
   // Each evaluation returns only when its preview has closed: act from inside.
   bool zweiteGesehen = false;
-  Sobald([] { return OffeneVorschauen().size() == 1; }, [&] {
-    EXPECT_EQ(OffeneVorschauen()[0]->Dokument().Absaetze(), erwartet.Absaetze());
-    Sobald([] { return OffeneVorschauen().size() == 2; }, [&] {
-      zweiteGesehen = true;
-      for (TVorschaufenster* vorschau : OffeneVorschauen()) {
-        EXPECT_EQ(vorschau->Dokument().Absaetze(), erwartet.Absaetze());
-        vorschau->close();
-      }
-    });
-    Klicken(Form1->Button1);  // the main window stays usable while a preview is open
-  });
+  Sobald([] { return OffeneVorschauen().size() == 1; },
+         [&] {
+           EXPECT_EQ(OffeneVorschauen()[0]->Dokument().Absaetze(), erwartet.Absaetze());
+           Sobald([] { return OffeneVorschauen().size() == 2; },
+                  [&] {
+                    zweiteGesehen = true;
+                    for (TVorschaufenster* vorschau : OffeneVorschauen()) {
+                      EXPECT_EQ(vorschau->Dokument().Absaetze(), erwartet.Absaetze());
+                      vorschau->close();
+                    }
+                  });
+           Klicken(Form1->Button1);  // the main window stays usable while a preview is open
+         });
   Klicken(Form1->Button1);
   EXPECT_TRUE(zweiteGesehen);
   EXPECT_TRUE(meldungen_.empty());
@@ -138,8 +145,13 @@ TEST_F(Oberflaeche, VomStartBisZurVorschauAuchZweimalNebeneinander) {
 }
 
 TEST_F(Oberflaeche, ZuruecksetzenNurNachJa) {
-  const TAntworten alles{.Baualter = 2, .Wohnlage = 3, .Modernisierung = 1, .Bad = 2, .Ausstattung = 1,
-                         .Isolierverglasung = true, .Wohnflaeche = "61,5"};
+  const TAntworten alles{.Baualter = 2,
+                         .Wohnlage = 3,
+                         .Modernisierung = 1,
+                         .Bad = 2,
+                         .Ausstattung = 1,
+                         .Isolierverglasung = true,
+                         .Wohnflaeche = "61,5"};
   for (const int antwort : {ID_NEIN, ID_JA}) {
     SetUp();
     Beantworten(alles);
@@ -148,12 +160,14 @@ TEST_F(Oberflaeche, ZuruecksetzenNurNachJa) {
     Klicken(Form1->Button2);
     ASSERT_EQ(meldungen_.size(), 1u);
     EXPECT_EQ(meldungen_[0].Text,
-              "Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann verloren.");
+              "Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann "
+              "verloren.");
     EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
     EXPECT_EQ(meldungen_[0].Flags, 36);
     const bool zurueck = antwort == ID_JA;
     EXPECT_EQ(AngabenLesen(), zurueck ? TAngaben{} : vorher);
-    for (QPushButton* frage : Fragen()) EXPECT_EQ(Beantwortet(frage), !zurueck) << frage->text().toStdString();
+    for (QPushButton* frage : Fragen())
+      EXPECT_EQ(Beantwortet(frage), !zurueck) << frage->text().toStdString();
   }
   meldungen_.clear();
   Klicken(Form1->Button1);

@@ -46,14 +46,15 @@ void Oberflaeche::Sobald(std::function<bool()> bereit, std::function<void()> akt
 
 void Oberflaeche::ImNaechstenDialog(std::function<void()> aktion) {
   QWidget* vorher = OffenerDialog();
-  Sobald([vorher] { return OffenerDialog() && OffenerDialog() != vorher; }, [aktion] {
-    QWidget* dialog = OffenerDialog();
-    aktion();
-    if (auto* offen = qobject_cast<QDialog*>(OffenerDialog()); offen && offen == dialog) {
-      ADD_FAILURE() << "dialog still open: " << offen->windowTitle().toStdString();
-      offen->done(QDialog::Rejected);
-    }
-  });
+  Sobald([vorher] { return OffenerDialog() && OffenerDialog() != vorher; },
+         [aktion] {
+           QWidget* dialog = OffenerDialog();
+           aktion();
+           if (auto* offen = qobject_cast<QDialog*>(OffenerDialog()); offen && offen == dialog) {
+             ADD_FAILURE() << "dialog still open: " << offen->windowTitle().toStdString();
+             offen->done(QDialog::Rejected);
+           }
+         });
 }
 
 void Oberflaeche::Klicken(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
@@ -82,12 +83,13 @@ void Oberflaeche::Beantworten(const TAntworten& a) {
   };
   if (a.Baualter)
     frage(Form1->SpeedButton1, Form2->Button1, [&] {
-      option(a.Baualter, {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3, Form2->RadioButton4,
-                          Form2->RadioButton5, Form2->RadioButton6});
+      option(a.Baualter, {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3,
+                          Form2->RadioButton4, Form2->RadioButton5, Form2->RadioButton6});
     });
   if (a.Wohnlage)
-    frage(Form1->SpeedButton2, Form3->Button1,
-          [&] { option(a.Wohnlage, {Form3->RadioButton1, Form3->RadioButton2, Form3->RadioButton3}); });
+    frage(Form1->SpeedButton2, Form3->Button1, [&] {
+      option(a.Wohnlage, {Form3->RadioButton1, Form3->RadioButton2, Form3->RadioButton3});
+    });
   if (a.Modernisierung)
     frage(Form1->SpeedButton3, Form4->Button1, [&] {
       option(a.Modernisierung, {Form4->RadioButton1, Form4->RadioButton4, Form4->RadioButton5});
@@ -98,7 +100,8 @@ void Oberflaeche::Beantworten(const TAntworten& a) {
       option(a.Ausstattung, {Form8->RadioButton1, Form8->RadioButton2, Form8->RadioButton3});
       if (a.Isolierverglasung != Form8->CheckBox1->isChecked()) Waehlen(Form8->CheckBox1);
     });
-  if (a.Wohnflaeche) frage(Form1->SpeedButton7, Form9->Button1, [&] { FlaecheEintippen(a.Wohnflaeche); });
+  if (a.Wohnflaeche)
+    frage(Form1->SpeedButton7, Form9->Button1, [&] { FlaecheEintippen(a.Wohnflaeche); });
 }
 
 bool Oberflaeche::Beantwortet(const QPushButton* frage) {

@@ -1,12 +1,12 @@
 // Fixture for driving the real windows the way a tenant does.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -24,11 +24,11 @@ struct TGezeigteMeldung {
 
 // The tenant's answers by option number (0: leave the question alone).
 struct TAntworten {
-  int Baualter = 0;           // 1..6
-  int Wohnlage = 0;           // 1..3
-  int Modernisierung = 0;     // 1 voll, 2 teil, 3 keine
-  int Bad = 0;                // 1 vor 1980, 2 nach 1990
-  int Ausstattung = 0;        // 1..3
+  int Baualter = 0;        // 1..6
+  int Wohnlage = 0;        // 1..3
+  int Modernisierung = 0;  // 1 voll, 2 teil, 3 keine
+  int Bad = 0;             // 1 vor 1980, 2 nach 1990
+  int Ausstattung = 0;     // 1..3
   bool Isolierverglasung = false;
   const char* Wohnflaeche = nullptr;
 };
@@ -59,5 +59,6 @@ protected:
 };
 
 inline const std::string kUnvollstaendig =
-    "Bevor die Auswertung durchgeführt werden kann, müssen Sie Angaben zum Baualter, zur Wohnlage, zum "
+    "Bevor die Auswertung durchgeführt werden kann, müssen Sie Angaben zum Baualter, zur Wohnlage, "
+    "zum "
     "Modernisierungsgrad, zur Ausstattung und zur Wohnungsgröße vornehmen.";

@@ -1,14 +1,15 @@
 // The real program as a process: it starts, shows its main window and ends
 // with exit code 0 through "&Beenden", also while previews wait.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 namespace {
 
 QString Programm() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/mietspiegel-startmessung");
+  return QCoreApplication::applicationDirPath() +
+         QStringLiteral("/../src/app/mietspiegel-startmessung");
 }
 
 // Runs the program with the start-up hook and returns its exit code (-1: no normal exit).
@@ -31,19 +32,22 @@ int Starten(const char* nachStart, QByteArray* ausgabe) {
 }  // namespace
 
 TEST(Programm, BeendenEndetMitExitCodeNull) {
-  if (!QFileInfo::exists(Programm())) GTEST_SKIP() << "program not built: " << Programm().toStdString();
+  if (!QFileInfo::exists(Programm()))
+    GTEST_SKIP() << "program not built: " << Programm().toStdString();
   QByteArray ausgabe;
   EXPECT_EQ(Starten("beenden", &ausgabe), 0);
 }
 
 TEST(Programm, SchliessenMitZweiOffenenVorschauenEndetMitExitCodeNull) {
-  if (!QFileInfo::exists(Programm())) GTEST_SKIP() << "program not built: " << Programm().toStdString();
+  if (!QFileInfo::exists(Programm()))
+    GTEST_SKIP() << "program not built: " << Programm().toStdString();
   QByteArray ausgabe;
   EXPECT_EQ(Starten("vorschauen-beenden", &ausgabe), 0);
 }
 
 TEST(Programm, StartmessungMeldetZeitUndSpeicher) {
-  if (!QFileInfo::exists(Programm())) GTEST_SKIP() << "program not built: " << Programm().toStdString();
+  if (!QFileInfo::exists(Programm()))
+    GTEST_SKIP() << "program not built: " << Programm().toStdString();
   QByteArray ausgabe;
   ASSERT_EQ(Starten("messen", &ausgabe), 0);
   const QList<QByteArray> werte = ausgabe.trimmed().split(' ');

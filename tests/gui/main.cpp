@@ -1,7 +1,7 @@
 // Test runner for the windows: one application and one set of windows, as the
 // program creates them, shared by all tests.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "app/Start.h"
 #include "app/TForm1.h"

@@ -24,7 +24,8 @@ inline TDokument Auswertung(const TAngaben& angaben, char dezimaltrennzeichen = 
 // Readable form of a document for comparisons: one "style|text" line per paragraph.
 inline std::string Lesbar(const TDokument& dok) {
   std::string s;
-  for (const TAbsatz& a : dok.Absaetze()) s += std::string(AbsatzstilName(a.Stil)) + "|" + a.Text + "\n";
+  for (const TAbsatz& a : dok.Absaetze())
+    s += std::string(AbsatzstilName(a.Stil)) + "|" + a.Text + "\n";
   return s;
 }
 

@@ -1,8 +1,8 @@
 // Saving the pages as PDF: atomic replacement and failures that leave no file.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "Berichtshilfen.h"
 #include "report/PdfExport.h"
@@ -29,8 +29,8 @@ TEST(PdfSpeichern, ErsetztVorhandeneDateiUndHinterlaesstNurSie) {
 
 struct Fehlerfall {
   const char* name;
-  QString relativ;   // below a fresh temporary directory, or absolute
-  const char* grund; // part of the German reason
+  QString relativ;    // below a fresh temporary directory, or absolute
+  const char* grund;  // part of the German reason
 };
 
 void PrintTo(const Fehlerfall& f, std::ostream* aus) { *aus << f.name; }
@@ -47,7 +47,8 @@ TEST_P(PdfSpeichernFehler, MeldetDateiUndGrundUndLegtNichtsAn) {
 
   QString fehler;
   EXPECT_FALSE(PdfSpeichern(Auswertung(kLangeAngaben), pfad, fehler));
-  EXPECT_TRUE(fehler.contains(QStringLiteral("konnte nicht als PDF-Datei"))) << fehler.toStdString();
+  EXPECT_TRUE(fehler.contains(QStringLiteral("konnte nicht als PDF-Datei")))
+      << fehler.toStdString();
   EXPECT_TRUE(fehler.contains(QDir::toNativeSeparators(pfad))) << fehler.toStdString();
   EXPECT_TRUE(fehler.contains(QString::fromUtf8(GetParam().grund))) << fehler.toStdString();
   EXPECT_EQ(QDir(verzeichnis.path()).entryList(QDir::AllEntries | QDir::Hidden), vorher);

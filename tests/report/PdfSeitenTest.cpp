@@ -1,7 +1,7 @@
 // The PDF pages: page count, header/footer/label per page, every paragraph once, A4 portrait.
+#include <gtest/gtest.h>
 #include <QRectF>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "Berichtshilfen.h"
 #include "report/PdfExport.h"
@@ -42,7 +42,8 @@ TEST_P(PdfSeiten, KopfFussUndBeschriftungJeSeite) {
     SCOPED_TRACE(seite);
     const QString text = PdfText(pdf_, seite);
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(kKopfzeile))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("Auswertung Seite %1").arg(seite))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Auswertung Seite %1").arg(seite)))
+        << text.toStdString();
     EXPECT_EQ(text.contains(QString::fromUtf8(kBeschriftung)), seite == 1);
     // A4 portrait on every page.
     const QRegularExpression groesse(
@@ -56,15 +57,19 @@ TEST_P(PdfSeiten, KopfFussUndBeschriftungJeSeite) {
 
 TEST_P(PdfSeiten, TextfelderHaltenJedenAbsatzGenauEinmalInReihenfolge) {
   QString erwartet;
-  for (const TAbsatz& absatz : dok_.Absaetze()) erwartet += QString::fromStdString(absatz.Text) + ' ';
+  for (const TAbsatz& absatz : dok_.Absaetze())
+    erwartet += QString::fromStdString(absatz.Text) + ' ';
   // Only what lies in the text box of each page, a little margin around it.
   const QRectF feld(Pt(Seitenmass::kTextfeld.x()) - 2, Pt(Seitenmass::kTextfeld.y()) - 2,
                     Pt(Seitenmass::kTextfeld.width()) + 4, Pt(Seitenmass::kTextfeld.height()) + 4);
   QString gedruckt;
-  for (int seite = 1; seite <= GetParam().seiten; ++seite) gedruckt += PdfText(pdf_, seite, feld) + ' ';
+  for (int seite = 1; seite <= GetParam().seiten; ++seite)
+    gedruckt += PdfText(pdf_, seite, feld) + ' ';
   // Compared without any whitespace: pdftotext joins letter-spaced words
   // ("M I E T S P I E G E L") and breaks lines where it likes.
-  const auto ohneLeerraum = [](const QString& s) { return Verdichtet(s).remove(' ').toStdString(); };
+  const auto ohneLeerraum = [](const QString& s) {
+    return Verdichtet(s).remove(' ').toStdString();
+  };
   EXPECT_EQ(ohneLeerraum(gedruckt), ohneLeerraum(erwartet));
 }
 
@@ -96,7 +101,8 @@ TEST(Seitenlayout, VieleSeitenVerlierenUndDoppelnKeineZeile) {
   }
   for (int i = 0; i < 200; ++i) EXPECT_EQ(alles.count(QStringLiteral(" Zeile %1 ").arg(i)), 1) << i;
   // Full pages all hold the same number of lines; the last holds the rest.
-  for (size_t s = 1; s + 1 < zeilenJeSeite.size(); ++s) EXPECT_EQ(zeilenJeSeite[s], zeilenJeSeite[0]);
+  for (size_t s = 1; s + 1 < zeilenJeSeite.size(); ++s)
+    EXPECT_EQ(zeilenJeSeite[s], zeilenJeSeite[0]);
   EXPECT_LE(zeilenJeSeite.back(), zeilenJeSeite[0]);
 }
 

@@ -1,7 +1,7 @@
 // Where things land on the paper: pages rendered at 10 pixels per millimetre.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "Berichtshilfen.h"
 #include "report/Seitenlayout.h"
@@ -32,8 +32,10 @@ QRectF TinteIn(const QImage& bild, const QRectF& mm) {
   for (int y = Px(mm.top()); y < Px(mm.bottom()); ++y)
     for (int x = Px(mm.left()); x < Px(mm.right()); ++x)
       if (Tinte(bild, x, y)) {
-        x0 = std::min(x0, x); y0 = std::min(y0, y);
-        x1 = std::max(x1, x); y1 = std::max(y1, y);
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
       }
   if (x1 < 0) return {};
   return QRectF(x0 / kPxProMm, y0 / kPxProMm, (x1 + 1 - x0) / kPxProMm, (y1 + 1 - y0) / kPxProMm);
@@ -52,7 +54,10 @@ protected:
 };
 
 TEST_F(LangeAuswertungAlsBild, LinienLiegenInIhrenBaendernUndReichenUeberDieBandbreite) {
-  struct Linie { const char* name; double obenMm; };
+  struct Linie {
+    const char* name;
+    double obenMm;
+  };
   const Linie linien[] = {{"Kopf unten", kTitelOben - kLinie}, {"Fuss oben", kFussOben}};
   for (int s = 0; s < 2; ++s)
     for (const Linie& l : linien) {
@@ -63,7 +68,8 @@ TEST_F(LangeAuswertungAlsBild, LinienLiegenInIhrenBaendernUndReichenUeberDieBand
         ASSERT_TRUE(Tinte(b, x, mitte)) << x;
       EXPECT_FALSE(Tinte(b, Px(kRand) - 3, mitte));
       EXPECT_FALSE(Tinte(b, Px(kRand + kBandBreite) + 3, mitte));
-      const QRectF tinte = TinteIn(b, QRectF(kRand - 2, l.obenMm - 1.5, kBandBreite + 4, kLinie + 3));
+      const QRectF tinte =
+          TinteIn(b, QRectF(kRand - 2, l.obenMm - 1.5, kBandBreite + 4, kLinie + 3));
       EXPECT_NEAR(tinte.top(), l.obenMm, 0.15);
       EXPECT_NEAR(tinte.bottom(), l.obenMm + kLinie, 0.15);
       EXPECT_NEAR(tinte.left(), kRand, 0.15);
@@ -73,7 +79,11 @@ TEST_F(LangeAuswertungAlsBild, LinienLiegenInIhrenBaendernUndReichenUeberDieBand
 
 TEST_F(LangeAuswertungAlsBild, AlleTinteLiegtInDenKaestenDerEintraege) {
   // Region in mm (titles and numbers sized to their text), and pages that show it.
-  struct Kasten { const char* name; QRectF mm; bool seite1, seite2; };
+  struct Kasten {
+    const char* name;
+    QRectF mm;
+    bool seite1, seite2;
+  };
   const Kasten kaesten[] = {
       {"Logo Kopf", kLogoKopf, true, true},
       {"Titel", QRectF(kTitelPos, QSizeF(128.32, 6.09)), true, true},
@@ -100,7 +110,8 @@ TEST_F(LangeAuswertungAlsBild, AlleTinteLiegtInDenKaestenDerEintraege) {
         bool drin = false;
         for (const Kasten& k : kaesten)
           drin = drin || k.mm.adjusted(-toleranz, -toleranz, toleranz, toleranz).contains(mm);
-        ASSERT_TRUE(drin) << "Seite " << s + 1 << " Tinte bei " << mm.x() << ", " << mm.y() << " mm";
+        ASSERT_TRUE(drin) << "Seite " << s + 1 << " Tinte bei " << mm.x() << ", " << mm.y()
+                          << " mm";
       }
   }
 }
@@ -109,13 +120,15 @@ TEST_F(LangeAuswertungAlsBild, TextfeldUndSeitenzahlStehenAnIhrenKanten) {
   for (int s = 0; s < 2; ++s) {
     SCOPED_TRACE(s + 1);
     const QRectF text = TinteIn(bilder_[s], kTextfeld);
-    EXPECT_NEAR(text.left(), kTextfeld.left(), 0.6);   // first glyph's side bearing
-    EXPECT_NEAR(text.top(), kTextfeld.top(), 1.5);     // ascent above the capitals
+    EXPECT_NEAR(text.left(), kTextfeld.left(), 0.6);  // first glyph's side bearing
+    EXPECT_NEAR(text.top(), kTextfeld.top(), 1.5);    // ascent above the capitals
     EXPECT_LE(text.right(), kTextfeld.right());
-    const QRectF zahl = TinteIn(bilder_[s], QRectF(kSeitenzahlRechts - 60, kSeitenzahlOben, 60, 5.29));
+    const QRectF zahl =
+        TinteIn(bilder_[s], QRectF(kSeitenzahlRechts - 60, kSeitenzahlOben, 60, 5.29));
     EXPECT_NEAR(zahl.right(), kSeitenzahlRechts, 0.5);  // right-aligned, including the digit
     // Logos unscaled: 92 px at 96 dpi are 24.34 mm; the header's is cut at its box.
-    EXPECT_LE(TinteIn(bilder_[s], kLogoKopf.adjusted(0, 0, 5, 1.5)).bottom(), kLogoKopf.bottom() + 0.05);
+    EXPECT_LE(TinteIn(bilder_[s], kLogoKopf.adjusted(0, 0, 5, 1.5)).bottom(),
+              kLogoKopf.bottom() + 0.05);
   }
   const QRectF beschriftung = TinteIn(bilder_[0], QRectF(kBeschriftungPos, QSizeF(60, 6.88)));
   EXPECT_NEAR(beschriftung.left(), kBeschriftungPos.x(), 0.4);
@@ -130,8 +143,10 @@ TEST_F(LangeAuswertungAlsBild, RotStehtNurDerGesamtmietsatzImTextfeld) {
           const bool imFeld = kTextfeld.contains(QPointF(x / kPxProMm, y / kPxProMm));
           const bool imLogo = kLogoKopf.contains(QPointF(x / kPxProMm, y / kPxProMm)) ||
                               kLogoFuss.contains(QPointF(x / kPxProMm, y / kPxProMm));
-          if (imFeld) ++rotImFeld;
-          else if (!imLogo) ++rotSonst;
+          if (imFeld)
+            ++rotImFeld;
+          else if (!imLogo)
+            ++rotSonst;
         }
   EXPECT_GT(rotImFeld, 1000);
   EXPECT_EQ(rotSonst, 0);

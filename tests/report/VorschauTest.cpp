@@ -1,4 +1,5 @@
 // The preview window and the report form's evaluation entry with its nested wait.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,7 +10,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "Berichtshilfen.h"
 #include "app/Dezimaltrennzeichen.h"
@@ -77,9 +77,14 @@ TEST_F(Vorschau, EigenesFensterMitEigenerKopieSeitenbreiteUndBlaettern) {
   EXPECT_EQ(widget->zoomMode(), QPrintPreviewWidget::FitToWidth);
   EXPECT_EQ(widget->pageCount(), 2);
 
-  const struct { const char* aktion; int seite; } schritte[] = {
-      {"aktionNaechsteSeite", 2}, {"aktionNaechsteSeite", 2}, {"aktionVorigeSeite", 1},
-      {"aktionLetzteSeite", 2}, {"aktionErsteSeite", 1}};
+  const struct {
+    const char* aktion;
+    int seite;
+  } schritte[] = {{"aktionNaechsteSeite", 2},
+                  {"aktionNaechsteSeite", 2},
+                  {"aktionVorigeSeite", 1},
+                  {"aktionLetzteSeite", 2},
+                  {"aktionErsteSeite", 1}};
   for (const auto& s : schritte) {
     v->findChild<QAction*>(QString::fromLatin1(s.aktion))->trigger();
     QCoreApplication::processEvents();
@@ -190,16 +195,22 @@ TEST_F(Auswerten, ZweiVorschauenGleichzeitigJedeMitIhrenSeiten) {
     const auto offen = OffeneVorschauen();
     ASSERT_EQ(offen.size(), 1u);
     TVorschaufenster* a = offen[0];
-    EXPECT_EQ(Lesbar(a->Dokument()), Lesbar(Auswertung(kKurzeAngaben, SystemDezimaltrennzeichen())));
+    EXPECT_EQ(Lesbar(a->Dokument()),
+              Lesbar(Auswertung(kKurzeAngaben, SystemDezimaltrennzeichen())));
     EXPECT_EQ(a->Seitenzahl(), 1);
     Beantworten(true);
     QTimer::singleShot(0, [&, a] {
       const auto beide = OffeneVorschauen();
       ASSERT_EQ(beide.size(), 2u);
       TVorschaufenster* b = beide[0] == a ? beide[1] : beide[0];
-      EXPECT_EQ(Lesbar(a->Dokument()), Lesbar(Auswertung(kKurzeAngaben, SystemDezimaltrennzeichen())));  // untouched by the second evaluation
-      EXPECT_EQ(Lesbar(b->Dokument()), Lesbar(Auswertung(kLangeAngaben, SystemDezimaltrennzeichen())));
-      EXPECT_EQ(Lesbar(Form5->RichEdit1), Lesbar(Auswertung(kLangeAngaben, SystemDezimaltrennzeichen())));
+      EXPECT_EQ(
+          Lesbar(a->Dokument()),
+          Lesbar(Auswertung(kKurzeAngaben,
+                            SystemDezimaltrennzeichen())));  // untouched by the second evaluation
+      EXPECT_EQ(Lesbar(b->Dokument()),
+                Lesbar(Auswertung(kLangeAngaben, SystemDezimaltrennzeichen())));
+      EXPECT_EQ(Lesbar(Form5->RichEdit1),
+                Lesbar(Auswertung(kLangeAngaben, SystemDezimaltrennzeichen())));
       schliessen(a, "A");
       EXPECT_TRUE(b->isVisible());
       EXPECT_EQ(b->Seitenzahl(), 2);
@@ -210,8 +221,8 @@ TEST_F(Auswerten, ZweiVorschauenGleichzeitigJedeMitIhrenSeiten) {
   });
   Form5->SpeedButton1Click(nullptr);
   ablauf.push_back("A zurück");
-  EXPECT_EQ(ablauf, (std::vector<std::string>{"A zu, Formular verborgen", "B zu, Formular verborgen",
-                                              "B zurück", "A zurück"}));
+  EXPECT_EQ(ablauf, (std::vector<std::string>{"A zu, Formular verborgen",
+                                              "B zu, Formular verborgen", "B zurück", "A zurück"}));
   EXPECT_TRUE(OffeneVorschauen().empty());
 }
 

@@ -39,11 +39,13 @@ Ergebnis starten(const std::vector<std::string>& argumente, const fs::path& arbe
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(arbeitsverzeichnis.c_str()) != 0) _exit(120);
-    if (!freopen("/dev/null", "w", stdout) || !freopen(fehlerDatei.c_str(), "w", stderr)) _exit(121);
+    if (!freopen("/dev/null", "w", stdout) || !freopen(fehlerDatei.c_str(), "w", stderr))
+      _exit(121);
     if (dateigroesseGrenze >= 0) {
       // A full disk, as far as this process can tell: writes beyond the limit fail.
       std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit grenze{static_cast<rlim_t>(dateigroesseGrenze), static_cast<rlim_t>(dateigroesseGrenze)};
+      const rlimit grenze{static_cast<rlim_t>(dateigroesseGrenze),
+                          static_cast<rlim_t>(dateigroesseGrenze)};
       setrlimit(RLIMIT_FSIZE, &grenze);
     }
     std::vector<char*> argv{const_cast<char*>(TOOL_PATH)};
@@ -65,8 +67,8 @@ Ergebnis starten(const std::vector<std::string>& argumente, const fs::path& arbe
 class TemporaeresVerzeichnis {
 public:
   TemporaeresVerzeichnis() {
-    pfad_ = fs::temp_directory_path() / ("werkzeug_" + std::to_string(::getpid()) + "_" +
-                                         std::to_string(zaehler_++));
+    pfad_ = fs::temp_directory_path() /
+            ("werkzeug_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler_++));
     fs::create_directories(pfad_);
   }
   ~TemporaeresVerzeichnis() { fs::remove_all(pfad_); }
@@ -74,7 +76,8 @@ public:
   // Everything in it but the files named.
   std::vector<std::string> inhalt() const {
     std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(pfad_)) namen.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(pfad_))
+      namen.push_back(e.path().filename().string());
     std::sort(namen.begin(), namen.end());
     return namen;
   }
@@ -84,9 +87,9 @@ private:
   fs::path pfad_;
 };
 
-const std::vector<std::string> kVollstaendig = {"--baualter", "4", "--wohnlage", "2",
-                                                "--modernisierung", "keine", "--ausstattung", "3",
-                                                "--wohnflaeche", "75", "--dezimaltrennzeichen", ","};
+const std::vector<std::string> kVollstaendig = {
+    "--baualter",    "4", "--wohnlage",    "2",  "--modernisierung",      "keine",
+    "--ausstattung", "3", "--wohnflaeche", "75", "--dezimaltrennzeichen", ","};
 
 std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::string>& mehr) {
   a.insert(a.end(), mehr.begin(), mehr.end());
@@ -96,14 +99,18 @@ std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::
 }  // namespace
 
 TEST(WerkzeugEingaben, AnyArgumentVectorEndsWithADefinedExitCode) {
+  // clang-format off
   const char* const bausteine[] = {
       "--baualter", "--wohnlage", "--modernisierung", "--bad", "--ausstattung",
       "--isolierverglasung", "--wohnflaeche", "--dezimaltrennzeichen", "--format", "--pdf",
       "1", "3", "6", "7", "-1", "voll", "teil", "keine", "vor1980", "nach1990", ",", ".",
       "styled", "text", "75", "75,5", " 75 ", "1e39", "", "-", "--", "--help", "\xff\xfe",
       "\xc3", "\xe2\x82", "ä", "٣", "--baualter=1", "auswertung.pdf", "unter/ordner/a.pdf"};
+  // clang-format on
   std::mt19937 zufall(4711);
-  const auto zahl = [&](int grenze) { return std::uniform_int_distribution<int>(0, grenze - 1)(zufall); };
+  const auto zahl = [&](int grenze) {
+    return std::uniform_int_distribution<int>(0, grenze - 1)(zufall);
+  };
   TemporaeresVerzeichnis verzeichnis;
   for (int lauf = 0; lauf < 150; ++lauf) {
     std::vector<std::string> argumente;
@@ -151,12 +158,14 @@ TEST(WerkzeugEingaben, UnwritablePdfGivesExitCode3AndLeavesNothing) {
   for (const Fall& f : faelle) {
     const Ergebnis e = starten(mit(kVollstaendig, {"--pdf", f.pdf}), verzeichnis.pfad(), f.grenze);
     EXPECT_EQ(e.code, 3) << f.name << ": " << e.fehler;
-    EXPECT_NE(e.fehler.find("nicht als PDF-Datei"), std::string::npos) << f.name << ": " << e.fehler;
+    EXPECT_NE(e.fehler.find("nicht als PDF-Datei"), std::string::npos)
+        << f.name << ": " << e.fehler;
     EXPECT_EQ(verzeichnis.inhalt(), std::vector<std::string>{}) << f.name;
   }
   // An existing file survives a failed attempt unchanged.
   { std::ofstream(verzeichnis.pfad() / "auswertung.pdf") << "alt"; }
-  const Ergebnis e = starten(mit(kVollstaendig, {"--pdf", "auswertung.pdf"}), verzeichnis.pfad(), 4096);
+  const Ergebnis e =
+      starten(mit(kVollstaendig, {"--pdf", "auswertung.pdf"}), verzeichnis.pfad(), 4096);
   EXPECT_EQ(e.code, 3);
   EXPECT_EQ(lesen(verzeichnis.pfad() / "auswertung.pdf"), "alt");
   EXPECT_EQ(verzeichnis.inhalt(), std::vector<std::string>{"auswertung.pdf"});

@@ -41,9 +41,9 @@ Lauf starten(const std::vector<std::string>& argumente, const std::string& umgeb
   return l;
 }
 
-const std::vector<std::string> kVollstaendig = {"--baualter", "4", "--wohnlage", "2",
+const std::vector<std::string> kVollstaendig = {"--baualter",       "4",     "--wohnlage",    "2",
                                                 "--modernisierung", "keine", "--ausstattung", "3",
-                                                "--wohnflaeche", "75"};
+                                                "--wohnflaeche",    "75"};
 
 std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::string>& mehr) {
   a.insert(a.end(), mehr.begin(), mehr.end());
@@ -62,10 +62,14 @@ TEST(Werkzeug, ExitCodesAndMessages) {
   const Fall faelle[] = {
       {"complete", mit(kVollstaendig, {"--dezimaltrennzeichen", ","}), 0, ""},
       {"nothing answered", {}, 1, "Bevor die Auswertung durchgeführt werden kann, müssen Sie"},
-      {"floor area missing", {"--baualter", "1", "--wohnlage", "1", "--modernisierung", "keine",
-                              "--ausstattung", "1"}, 1, "zur Wohnungsgröße vornehmen."},
-      {"point under comma", mit(kVollstaendig, {"--wohnflaeche", "75.5", "--dezimaltrennzeichen", ","}), 1, "Bevor"},
-      {"beyond single precision", mit(kVollstaendig, {"--wohnflaeche", "1e39", "--dezimaltrennzeichen", ","}), 1, "Bevor"},
+      {"floor area missing",
+       {"--baualter", "1", "--wohnlage", "1", "--modernisierung", "keine", "--ausstattung", "1"},
+       1,
+       "zur Wohnungsgröße vornehmen."},
+      {"point under comma",
+       mit(kVollstaendig, {"--wohnflaeche", "75.5", "--dezimaltrennzeichen", ","}), 1, "Bevor"},
+      {"beyond single precision",
+       mit(kVollstaendig, {"--wohnflaeche", "1e39", "--dezimaltrennzeichen", ","}), 1, "Bevor"},
       {"unknown option", {"--farbe", "rot"}, 2, "Aufruf:"},
       {"out of range", mit(kVollstaendig, {"--baualter", "7"}), 2, "--baualter"},
       {"not a number", mit(kVollstaendig, {"--wohnlage", "zwei"}), 2, "--wohnlage"},
@@ -99,7 +103,9 @@ TEST(Werkzeug, TextOutputIsWindows1252WithCrLf) {
   const Lauf l = starten(mit(kVollstaendig, {"--dezimaltrennzeichen", ".", "--format", "text"}));
   ASSERT_EQ(l.code, 0) << l.fehler;
   EXPECT_EQ(l.aus.rfind("Lindwerk\r\nQuartierbund e. V.\r\nMieterschutverein\r\n\r\n", 0), 0u);
-  EXPECT_NE(l.aus.find("Wohnfl\xe4" "che von 75.00 Quadratmeter"), std::string::npos);
+  EXPECT_NE(l.aus.find("Wohnfl\xe4"
+                       "che von 75.00 Quadratmeter"),
+            std::string::npos);
   EXPECT_NE(l.aus.find("zwischen 4.91 und 5.44 Euro.\r\n"), std::string::npos);
   EXPECT_EQ(std::count(l.aus.begin(), l.aus.end(), '\n'), 40);
   EXPECT_EQ(std::count(l.aus.begin(), l.aus.end(), '\r'), 40);
@@ -111,13 +117,15 @@ TEST(Werkzeug, FloorAreaIsTakenAsTypedAndSeparatorFollowsTheLocale) {
   const Lauf deutsch = starten(mit(kVollstaendig, {"--wohnflaeche", "75,5"}), "LC_ALL=de_DE.UTF-8");
   EXPECT_EQ(deutsch.code, 0) << deutsch.fehler;
   EXPECT_NE(deutsch.aus.find("von 75,50 Quadratmeter"), std::string::npos);
-  const Lauf englisch = starten(mit(kVollstaendig, {"--wohnflaeche", "75.5"}), "LC_ALL=en_US.UTF-8");
+  const Lauf englisch =
+      starten(mit(kVollstaendig, {"--wohnflaeche", "75.5"}), "LC_ALL=en_US.UTF-8");
   EXPECT_EQ(englisch.code, 0) << englisch.fehler;
   EXPECT_NE(englisch.aus.find("von 75.50 Quadratmeter"), std::string::npos);
 }
 
 TEST(Werkzeug, PdfGoesToTheFileAndNothingToStdout) {
-  const auto dir = std::filesystem::temp_directory_path() / ("tool_pdf_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("tool_pdf_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string pdf = (dir / "auswertung.pdf").string();
   const Lauf l = starten(mit(kVollstaendig, {"--pdf", pdf}));
