@@ -31,11 +31,11 @@ TAngaben AngabenLesen() {
   angaben.Baualter = Gewaehlt({Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3,
                                Form2->RadioButton4, Form2->RadioButton5, Form2->RadioButton6});
   angaben.Wohnlage = Gewaehlt({Form3->RadioButton1, Form3->RadioButton2, Form3->RadioButton3});
-  constexpr TModernisierung grade[] = {moOhneAngabe, moVoll, moTeil, moKeine};
+  constexpr TModernisierung kGrade[] = {moOhneAngabe, moVoll, moTeil, moKeine};
   angaben.Modernisierung =
-      grade[Gewaehlt({Form4->RadioButton1, Form4->RadioButton4, Form4->RadioButton5})];
-  constexpr TBadModernisierung baeder[] = {bmOhneAngabe, bmVor1980, bmNach1990};
-  angaben.Bad = baeder[Gewaehlt({Form4->RadioButton2, Form4->RadioButton3})];
+      kGrade[Gewaehlt({Form4->RadioButton1, Form4->RadioButton4, Form4->RadioButton5})];
+  constexpr TBadModernisierung kBaeder[] = {bmOhneAngabe, bmVor1980, bmNach1990};
+  angaben.Bad = kBaeder[Gewaehlt({Form4->RadioButton2, Form4->RadioButton3})];
   angaben.Ausstattung = Gewaehlt({Form8->RadioButton1, Form8->RadioButton2, Form8->RadioButton3});
   angaben.Isolierverglasung = Form8->CheckBox1->isChecked();
   angaben.Wohnflaeche = Form9->Edit1->text().toStdString();

@@ -6,8 +6,8 @@
 namespace {
 
 struct Zelle {
-  float unten;  // 0: the index has no values
-  float oben;
+  float Unten;  // 0: the index has no values
+  float Oben;
 };
 
 // [Wohngruppe 1..7][Ausstattung 1..3][Wohnlage 1..3]
@@ -47,8 +47,8 @@ void MietspanneErmitteln(TWohngruppe gruppe, TAusstattung ausstattung, TWohnlage
     return;
   }
   const Zelle& z = kTabelle[gruppe - 1][ausstattung - 1][lage - 1];
-  spanne.Untergrenze = z.unten;
-  if (z.unten != 0.0f) spanne.Obergrenze = z.oben;
+  spanne.Untergrenze = z.Unten;
+  if (z.Unten != 0.0f) spanne.Obergrenze = z.Oben;
 }
 
 void AbschnittMietspanne(TDokument& dok, char dezimaltrennzeichen, TWohngruppe gruppe,
