@@ -4,16 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "Pruefen.h"
 #include "evaluation/Zahlen.h"
 #include "report/Auswertung.h"
-
-namespace {
-
-void pruefen(bool bedingung) {
-  if (!bedingung) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   if (groesse < 4) return 0;

@@ -6,15 +6,8 @@
 #include <cstring>
 #include <regex>
 
+#include "Pruefen.h"
 #include "evaluation/Zahlen.h"
-
-namespace {
-
-void pruefen(bool bedingung) {
-  if (!bedingung) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   if (groesse < 11) return 0;

@@ -5,13 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "Pruefen.h"
 #include "evaluation/Zahlen.h"
 
 namespace {
-
-void pruefen(bool bedingung) {
-  if (!bedingung) std::abort();
-}
 
 // Half a unit in the last place that the formatting prints.
 long double halbeEinheit(const std::string& text, char trenn) {

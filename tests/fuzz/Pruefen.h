@@ -1,0 +1,8 @@
+// A failed property ends the fuzzing run with a finding.
+#pragma once
+
+#include <cstdlib>
+
+inline void pruefen(bool bedingung) {
+  if (!bedingung) std::abort();
+}
