@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr const char* kUnvollstaendig =
-    "Bevor die Auswertung durchgeführt werden kann, müssen Sie Angaben zum Baualter, zur "
-    "Wohnlage, zum Modernisierungsgrad, zur Ausstattung und zur Wohnungsgröße vornehmen.";
-
 void ausgeben(const TDokument& dok, const std::string& format) {
   if (format == "text") {
     const std::string text = dok.KlartextWindows1252();
@@ -53,7 +49,7 @@ int main(int argc, char** argv) {
   }
   const char trenn = o->Dezimaltrennzeichen ? *o->Dezimaltrennzeichen : SystemDezimaltrennzeichen();
   if (!AngabenVollstaendig(o->Angaben, trenn)) {
-    std::cerr << kUnvollstaendig << '\n';
+    std::cerr << kAngabenUnvollstaendig << '\n';
     return 1;
   }
   TDokument dok;

@@ -121,11 +121,8 @@ void TForm1::Info1Click(QObject*) { Form7->exec(); }
 
 void TForm1::Button1Click(QObject* Sender) {
   if (!AngabenVollstaendig(AngabenLesen(), SystemDezimaltrennzeichen())) {
-    Meldung(
-        QStringLiteral(
-            "Bevor die Auswertung durchgeführt werden kann, müssen Sie Angaben zum Baualter, zur "
-            "Wohnlage, zum Modernisierungsgrad, zur Ausstattung und zur Wohnungsgröße vornehmen."),
-        QStringLiteral("Mietspiegel"), MB_OK_AUSRUFEZEICHEN);
+    Meldung(QString::fromUtf8(kAngabenUnvollstaendig), QStringLiteral("Mietspiegel"),
+            MB_OK_AUSRUFEZEICHEN);
     return;
   }
   Form5->SpeedButton1Click(Sender);

@@ -24,6 +24,12 @@ using TWohngruppe = int;   // 1..7, written I..VII
 using TWohnlage = int;     // 1 einfach, 2 mittel, 3 gut
 using TAusstattung = int;  // 1..3
 
+// What the main window (and the headless tool) says when an answer is missing;
+// it names all five questions, never the one that is missing.
+inline constexpr const char* kAngabenUnvollstaendig =
+    "Bevor die Auswertung durchgeführt werden kann, müssen Sie Angaben zum Baualter, zur "
+    "Wohnlage, zum Modernisierungsgrad, zur Ausstattung und zur Wohnungsgröße vornehmen.";
+
 // True when every question is answered and the floor area converts.
 bool AngabenVollstaendig(const TAngaben& angaben, char dezimaltrennzeichen);
 
