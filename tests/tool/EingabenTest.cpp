@@ -34,7 +34,7 @@ std::string lesen(const fs::path& pfad) {
 // Starts the tool with exactly these arguments (no shell in between), in
 // `arbeitsverzeichnis`, with stdout discarded.
 Ergebnis starten(const std::vector<std::string>& argumente, const fs::path& arbeitsverzeichnis,
-                 long dateigroesseGrenze = -1) {
+                 long dateigroesseGrenze = -1, bool alsNutzer = false) {
   const fs::path fehlerDatei = arbeitsverzeichnis / "stderr.txt";
   const pid_t pid = fork();
   if (pid == 0) {
@@ -48,6 +48,8 @@ Ergebnis starten(const std::vector<std::string>& argumente, const fs::path& arbe
                           static_cast<rlim_t>(dateigroesseGrenze)};
       setrlimit(RLIMIT_FSIZE, &grenze);
     }
+    // Permission bits do not stop root: a read-only file needs an ordinary user.
+    if (alsNutzer && getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(123);
     std::vector<char*> argv{const_cast<char*>(TOOL_PATH)};
     for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -162,6 +164,24 @@ TEST(WerkzeugEingaben, UnwritablePdfGivesExitCode3AndLeavesNothing) {
         << f.name << ": " << e.fehler;
     EXPECT_EQ(verzeichnis.inhalt(), std::vector<std::string>{}) << f.name;
   }
+  // A read-only file is refused, and stays as it was.
+  {
+    const fs::path datei = verzeichnis.pfad() / "schreibgeschuetzt.pdf";
+    std::ofstream(datei) << "alt";
+    fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(verzeichnis.pfad(), fs::perms::all);
+    const Ergebnis e =
+        starten(mit(kVollstaendig, {"--pdf", datei.string()}), verzeichnis.pfad(), -1, true);
+    ASSERT_NE(e.code, 123) << "could not switch to an ordinary user";
+    // 122: an ordinary user may not reach the build directory (under /root, say).
+    if (e.code == 122) GTEST_SKIP() << "the tool is out of an ordinary user's reach here";
+    EXPECT_EQ(e.code, 3) << e.fehler;
+    EXPECT_NE(e.fehler.find("schreibgeschützt"), std::string::npos) << e.fehler;
+    EXPECT_EQ(lesen(datei), "alt");
+    EXPECT_EQ(verzeichnis.inhalt(), std::vector<std::string>{"schreibgeschuetzt.pdf"});
+    fs::remove(datei);
+  }
+
   // An existing file survives a failed attempt unchanged.
   { std::ofstream(verzeichnis.pfad() / "auswertung.pdf") << "alt"; }
   const Ergebnis e =
