@@ -1,6 +1,8 @@
 #include "Optionen.h"
 
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 const char* const kAufruf =
     "Aufruf: mietspiegel-auswertung [--baualter N] [--wohnlage N]\n"
@@ -20,6 +22,15 @@ namespace {
 std::optional<int> auswahl(std::string_view text, int hoechstwert) {
   if (text.size() != 1 || text[0] < '0' || text[0] - '0' > hoechstwert) return std::nullopt;
   return text[0] - '0';
+}
+
+// The value named by one of the words, or nothing.
+template <typename T>
+std::optional<T> wort(std::string_view text,
+                      std::initializer_list<std::pair<std::string_view, T>> woerter) {
+  for (const auto& [name, wert] : woerter)
+    if (text == name) return wert;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -59,21 +70,15 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
        : name == "--wohnlage" ? o.Angaben.Wohnlage
                               : o.Angaben.Ausstattung) = *n;
     } else if (name == "--modernisierung") {
-      if (wert == "voll")
-        o.Angaben.Modernisierung = moVoll;
-      else if (wert == "teil")
-        o.Angaben.Modernisierung = moTeil;
-      else if (wert == "keine")
-        o.Angaben.Modernisierung = moKeine;
-      else
-        return falsch();
+      const auto m =
+          wort<TModernisierung>(wert, {{"voll", moVoll}, {"teil", moTeil}, {"keine", moKeine}});
+      if (!m) return falsch();
+      o.Angaben.Modernisierung = *m;
     } else if (name == "--bad") {
-      if (wert == "vor1980")
-        o.Angaben.Bad = bmVor1980;
-      else if (wert == "nach1990")
-        o.Angaben.Bad = bmNach1990;
-      else
-        return falsch();
+      const auto b =
+          wort<TBadModernisierung>(wert, {{"vor1980", bmVor1980}, {"nach1990", bmNach1990}});
+      if (!b) return falsch();
+      o.Angaben.Bad = *b;
     } else if (name == "--wohnflaeche") {
       o.Angaben.Wohnflaeche = std::string(wert);  // as typed, not trimmed
     } else if (name == "--dezimaltrennzeichen") {

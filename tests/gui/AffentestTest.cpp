@@ -42,13 +42,6 @@ const char* const kBausteine[] = {
     "qm", "1.000", "00", "9", "ä",  "٣", "５", "\t", "\x01", "\x7f", "€",     "3,4028235e38",
 };
 
-void klicken(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
-
-// On the indicator, which is always inside the click area.
-void waehlen(QAbstractButton* option) {
-  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-}
-
 enum Frage { kBaualter, kWohnlage, kModernisierung, kAusstattung, kWohnflaeche };
 
 class Affe {
@@ -126,7 +119,7 @@ private:
     QPushButton* const knoepfe[] = {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
                                     Form1->SpeedButton6, Form1->SpeedButton7};
     for (int f = 0; f < 5; ++f)
-      pruefe(Oberflaeche_Beantwortet(knoepfe[f]) == beantwortet_[f],
+      pruefe(Oberflaeche::Beantwortet(knoepfe[f]) == beantwortet_[f],
              "Bild der Frage " + std::to_string(f + 1) + " falsch");
     if (erwarteteMeldung_) {
       pruefe(letzteMeldung_ == *erwarteteMeldung_,
@@ -153,10 +146,6 @@ private:
     pruefe(!naechsteVorschau_, "Auswertung ohne Vorschau");
   }
 
-  static bool Oberflaeche_Beantwortet(const QPushButton* frage) {
-    return frage->icon().cacheKey() == Form1->SpeedButton5->icon().cacheKey();
-  }
-
   // ---- actions in the main window ----------------------------------------------
   void ImHauptfenster() {
     const int wahl = Zahl(100);
@@ -167,7 +156,7 @@ private:
       QDialog* dialog[] = {Form2, Form3, Form4, Form8, Form9};
       Protokoll("Frage " + std::to_string(f + 1) + " öffnen");
       erwarteterDialog_ = dialog[f];
-      klicken(knopf[f]);  // returns when the dialog has closed
+      Oberflaeche::Klicken(knopf[f]);  // returns when the dialog has closed
     } else if (wahl < 66) {
       if (OffeneVorschauen().size() >= kHoechstensVorschauen) return;
       Protokoll("Auswerten");
@@ -177,11 +166,11 @@ private:
         naechsteVorschau_ = dok.Absaetze();
         ++vorschauenGeoeffnet_;
         ++wartend_;
-        klicken(Form1->Button1);  // returns when its preview has closed
+        Oberflaeche::Klicken(Form1->Button1);  // returns when its preview has closed
         --wartend_;
       } else {
         erwarteteMeldung_ = kUnvollstaendig;
-        klicken(Form1->Button1);
+        Oberflaeche::Klicken(Form1->Button1);
       }
     } else if (wahl < 71) {
       resetAntwort_ = Zahl(3) == 0 ? ID_JA : ID_NEIN;
@@ -191,7 +180,7 @@ private:
         text_.clear();
         std::fill(std::begin(beantwortet_), std::end(beantwortet_), false);
       }
-      klicken(Form1->Button2);
+      Oberflaeche::Klicken(Form1->Button2);
     } else if (wahl < 75) {
       Protokoll("Info");
       erwarteterDialog_ = Form7;
@@ -223,7 +212,7 @@ private:
     if (offen == Form7) {
       Protokoll("Info OK");
       erwarteterDialog_ = nullptr;
-      klicken(Form7->Button1);
+      Oberflaeche::Klicken(Form7->Button1);
     } else if (offen == Form2) {
       Optionen(wahl, Form2->Button1, kBaualter,
                {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3, Form2->RadioButton4,
@@ -236,7 +225,7 @@ private:
       if (wahl < 20) {
         Protokoll("Isolierverglasung umschalten");
         modell_.Isolierverglasung = !modell_.Isolierverglasung;
-        waehlen(Form8->CheckBox1);
+        Oberflaeche::Waehlen(Form8->CheckBox1);
         return;
       }
       Optionen(wahl, Form8->Button1, kAusstattung,
@@ -255,13 +244,13 @@ private:
       const int n = 1 + Zahl(static_cast<int>(optionen.size()));
       Protokoll("Option " + std::to_string(n));
       feld = n;
-      waehlen(optionen.begin()[n - 1]);
+      Oberflaeche::Waehlen(optionen.begin()[n - 1]);
       return;
     }
     Protokoll("OK");
     if (feld != 0) beantwortet_[frage] = true;
     erwarteterDialog_ = nullptr;
-    klicken(ok);
+    Oberflaeche::Klicken(ok);
   }
 
   void Modernisierung(int wahl) {
@@ -279,7 +268,7 @@ private:
         case 3: modell_.Modernisierung = moTeil, modell_.Bad = bmOhneAngabe; break;
         default: modell_.Modernisierung = moKeine, modell_.Bad = bmOhneAngabe; break;
       }
-      waehlen(optionen[n]);
+      Oberflaeche::Waehlen(optionen[n]);
       return;
     }
     Protokoll("Modernisierung OK");
@@ -289,7 +278,7 @@ private:
       if (modell_.Modernisierung != moOhneAngabe) beantwortet_[kModernisierung] = true;
       erwarteterDialog_ = nullptr;
     }
-    klicken(Form4->Button1);
+    Oberflaeche::Klicken(Form4->Button1);
   }
 
   void Wohnflaeche(int wahl) {
@@ -338,7 +327,7 @@ private:
         beantwortet_[kWohnflaeche] = true;
         erwarteterDialog_ = nullptr;
       }
-      klicken(Form9->Button1);
+      Oberflaeche::Klicken(Form9->Button1);
     }
     modell_.Wohnflaeche = text_.toStdString();
   }

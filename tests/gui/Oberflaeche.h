@@ -34,6 +34,11 @@ struct TAntworten {
 };
 
 class Oberflaeche : public ::testing::Test {
+public:
+  static void Klicken(QAbstractButton* knopf);
+  static void Waehlen(QAbstractButton* option);       // radio button or check box
+  static bool Beantwortet(const QPushButton* frage);  // shows the check mark
+
 protected:
   void SetUp() override;
   void TearDown() override;
@@ -43,14 +48,11 @@ protected:
   static void ImNaechstenDialog(std::function<void()> aktion);
   // Runs `aktion` from the event loop as soon as `bereit` holds (at most 5 s).
   static void Sobald(std::function<bool()> bereit, std::function<void()> aktion);
-  static void Klicken(QAbstractButton* knopf);
-  static void Waehlen(QAbstractButton* option);  // radio button or check box
   static void FlaecheEintippen(const char* text);
 
   // Opens each question's dialog through its button and answers it.
   static void Beantworten(const TAntworten& antworten);
 
-  static bool Beantwortet(const QPushButton* frage);  // shows the check mark
   static QWidget* OffenerDialog() { return QApplication::activeModalWidget(); }
 
   // Answer given to the next message boxes; every box shown is recorded.

@@ -1,7 +1,6 @@
 // Bad input to the headless tool: any argument vector ends with a defined
 // exit code and a message, and a PDF that cannot be written leaves nothing.
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
+
+#include "Werkzeug.h"
 
 extern char** environ;
 
@@ -23,13 +23,6 @@ struct Ergebnis {
   int signal = 0;
   std::string fehler;
 };
-
-std::string lesen(const fs::path& pfad) {
-  std::ifstream f(pfad, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // Starts the tool with exactly these arguments (no shell in between), in
 // `arbeitsverzeichnis`, with stdout discarded.
@@ -89,14 +82,8 @@ private:
   fs::path pfad_;
 };
 
-const std::vector<std::string> kVollstaendig = {
-    "--baualter",    "4", "--wohnlage",    "2",  "--modernisierung",      "keine",
-    "--ausstattung", "3", "--wohnflaeche", "75", "--dezimaltrennzeichen", ","};
-
-std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::string>& mehr) {
-  a.insert(a.end(), mehr.begin(), mehr.end());
-  return a;
-}
+// The complete flat with the decimal separator given, whatever the locale.
+const std::vector<std::string> kMitKomma = mit(kVollstaendig, {"--dezimaltrennzeichen", ","});
 
 }  // namespace
 
@@ -158,7 +145,7 @@ TEST(WerkzeugEingaben, UnwritablePdfGivesExitCode3AndLeavesNothing) {
       {"unwritable place", "/proc/auswertung.pdf", -1},
   };
   for (const Fall& f : faelle) {
-    const Ergebnis e = starten(mit(kVollstaendig, {"--pdf", f.pdf}), verzeichnis.pfad(), f.grenze);
+    const Ergebnis e = starten(mit(kMitKomma, {"--pdf", f.pdf}), verzeichnis.pfad(), f.grenze);
     EXPECT_EQ(e.code, 3) << f.name << ": " << e.fehler;
     EXPECT_NE(e.fehler.find("nicht als PDF-Datei"), std::string::npos)
         << f.name << ": " << e.fehler;
@@ -171,7 +158,7 @@ TEST(WerkzeugEingaben, UnwritablePdfGivesExitCode3AndLeavesNothing) {
     fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(verzeichnis.pfad(), fs::perms::all);
     const Ergebnis e =
-        starten(mit(kVollstaendig, {"--pdf", datei.string()}), verzeichnis.pfad(), -1, true);
+        starten(mit(kMitKomma, {"--pdf", datei.string()}), verzeichnis.pfad(), -1, true);
     ASSERT_NE(e.code, 123) << "could not switch to an ordinary user";
     // 122: an ordinary user may not reach the build directory (under /root, say).
     if (e.code == 122) GTEST_SKIP() << "the tool is out of an ordinary user's reach here";
@@ -184,8 +171,7 @@ TEST(WerkzeugEingaben, UnwritablePdfGivesExitCode3AndLeavesNothing) {
 
   // An existing file survives a failed attempt unchanged.
   { std::ofstream(verzeichnis.pfad() / "auswertung.pdf") << "alt"; }
-  const Ergebnis e =
-      starten(mit(kVollstaendig, {"--pdf", "auswertung.pdf"}), verzeichnis.pfad(), 4096);
+  const Ergebnis e = starten(mit(kMitKomma, {"--pdf", "auswertung.pdf"}), verzeichnis.pfad(), 4096);
   EXPECT_EQ(e.code, 3);
   EXPECT_EQ(lesen(verzeichnis.pfad() / "auswertung.pdf"), "alt");
   EXPECT_EQ(verzeichnis.inhalt(), std::vector<std::string>{"auswertung.pdf"});

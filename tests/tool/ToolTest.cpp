@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "Werkzeug.h"
 
 namespace {
 
@@ -13,13 +13,6 @@ struct Lauf {
   int code;
   std::string aus, fehler;
 };
-
-std::string lesen(const std::string& pfad) {
-  std::ifstream f(pfad, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 std::string quote(const std::string& s) {
   std::string q = "'";
@@ -39,15 +32,6 @@ Lauf starten(const std::vector<std::string>& argumente, const std::string& umgeb
   std::filesystem::remove(aus);
   std::filesystem::remove(err);
   return l;
-}
-
-const std::vector<std::string> kVollstaendig = {"--baualter",       "4",     "--wohnlage",    "2",
-                                                "--modernisierung", "keine", "--ausstattung", "3",
-                                                "--wohnflaeche",    "75"};
-
-std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::string>& mehr) {
-  a.insert(a.end(), mehr.begin(), mehr.end());
-  return a;
 }
 
 }  // namespace

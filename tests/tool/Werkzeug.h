@@ -1,0 +1,26 @@
+// What the tool's tests share: a complete flat's arguments and file reading.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Group V, medium location, heating and bath, no glazing, 75 square metres.
+inline const std::vector<std::string> kVollstaendig = {
+    "--baualter",    "4", "--wohnlage",    "2", "--modernisierung", "keine",
+    "--ausstattung", "3", "--wohnflaeche", "75"};
+
+inline std::vector<std::string> mit(std::vector<std::string> a,
+                                    const std::vector<std::string>& mehr) {
+  a.insert(a.end(), mehr.begin(), mehr.end());
+  return a;
+}
+
+inline std::string lesen(const std::filesystem::path& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
