@@ -53,7 +53,6 @@ TForm1::TForm1()
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Quartierbund e. V. - Mietspiegel"));
-  setWindowIcon(QIcon(QPixmap(QStringLiteral(":/fenster/programm.png"))));
   setFont(Schrift(11));
 
   MainMenu1 = menuBar();
