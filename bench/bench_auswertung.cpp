@@ -1,7 +1,7 @@
 // Composing the longest evaluation into a fresh document.
 #include <benchmark/benchmark.h>
 
-#include "report/Auswertung.h"
+#include "core/Auswertung.h"
 
 static void LaengsteAuswertung(benchmark::State& state) {
   TAngaben a;

@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QGuiApplication>
 
-#include "report/Auswertung.h"
-#include "report/PdfExport.h"
-#include "report/Seitenlayout.h"
+#include "core/Auswertung.h"
+#include "pages/PdfExport.h"
+#include "pages/Seitenlayout.h"
 
 static void BM_LangeAuswertungAlsPdf(benchmark::State& state) {
   TDokument dok;

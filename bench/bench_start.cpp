@@ -21,8 +21,6 @@ extern char** environ;
 
 namespace {
 
-std::string verzeichnis;  // of this benchmark program
-
 long long Jetzt() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -57,8 +55,8 @@ bool EinmalStarten(const std::string& programm, long long& dauer, long& rss) {
   return gelesen && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void Start(benchmark::State& state, const char* relativerPfad) {
-  const std::string programm = verzeichnis + relativerPfad;
+void Start(benchmark::State& state, const char* pfad) {
+  const std::string programm = pfad;
   long long rssSumme = 0;
   for (auto _ : state) {
     long long dauer = 0;
@@ -76,21 +74,17 @@ void Start(benchmark::State& state, const char* relativerPfad) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Start, leeres_fenster, "/leeres_fenster")
+BENCHMARK_CAPTURE(Start, leeres_fenster, LEERES_FENSTER)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
-BENCHMARK_CAPTURE(Start, mietspiegel, "/../src/app/mietspiegel-startmessung")
+BENCHMARK_CAPTURE(Start, mietspiegel, MIETSPIEGEL_STARTMESSUNG_PATH)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
 
 int main(int argc, char** argv) {
   setenv("MIETSPIEGEL_NACH_START", "messen", 1);
-  const std::string selbst = argv[0];
-  const size_t schraegstrich = selbst.find_last_of('/');
-  verzeichnis =
-      schraegstrich == std::string::npos ? std::string(".") : selbst.substr(0, schraegstrich);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "app/Startmessung.h"
+#include "Startmessung.h"
 
 int main(int argc, char* argv[]) {
   QApplication anwendung(argc, argv);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "evaluation/Angaben.h"
+#include "core/Angaben.h"
 
 struct TOptionen {
   TAngaben Angaben;

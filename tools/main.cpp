@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "Optionen.h"
-#include "app/Dezimaltrennzeichen.h"
-#include "report/Auswertung.h"
-#include "report/PdfExport.h"
+#include "pages/Dezimaltrennzeichen.h"
+#include "core/Auswertung.h"
+#include "pages/PdfExport.h"
 
 namespace {
 

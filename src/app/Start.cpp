@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-#include "app/Fensterhilfen.h"
+#include "pages/Dezimaltrennzeichen.h"
+#include "widgets/Fensterhilfen.h"
 #include "app/TForm1.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -23,6 +24,9 @@ void Freigeben(T*& fenster) {
 }  // namespace
 
 void AnwendungEinrichten() {
+  // The window pictures live in this static library; registering them keeps
+  // the linker from dropping them.
+  Q_INIT_RESOURCE(fenster);
   QApplication::setApplicationName(QStringLiteral("Mietspiegel Haldenfurt"));
   QGuiApplication::setDesktopFileName(QStringLiteral("mietspiegel"));
   QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/fenster/programm.png"))));
@@ -37,7 +41,8 @@ void FensterErzeugen() {
   Form5 = new TForm5;
   Form7 = new TForm7;
   Form8 = new TForm8;
-  Form9 = new TForm9;
+  Form9 = new TForm9(SystemDezimaltrennzeichen());
+  Form1->DialogeVerbinden();
 }
 
 void FensterFreigeben() {

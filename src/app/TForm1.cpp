@@ -1,19 +1,16 @@
 #include "app/TForm1.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 
-#include "app/Dezimaltrennzeichen.h"
-#include "app/Fensterhilfen.h"
-#include "app/Meldung.h"
+#include "pages/Dezimaltrennzeichen.h"
+#include "widgets/Fensterhilfen.h"
+#include "widgets/Meldung.h"
 #include "dialogs/AngabenLesen.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -21,7 +18,7 @@
 #include "dialogs/TForm7.h"
 #include "dialogs/TForm8.h"
 #include "dialogs/TForm9.h"
-#include "evaluation/Angaben.h"
+#include "core/Angaben.h"
 #include "report/TForm5.h"
 
 TForm1* Form1 = nullptr;
@@ -111,6 +108,16 @@ void TForm1::FormCreate(QObject*) {
 
 void TForm1::FrageBeantwortet(QPushButton* frage) { BildZuweisen(frage, SpeedButton5); }
 
+void TForm1::DialogeVerbinden() {
+  const std::pair<TFrageDialog*, QPushButton*> paare[] = {{Form2, SpeedButton1},
+                                                          {Form3, SpeedButton2},
+                                                          {Form4, SpeedButton3},
+                                                          {Form8, SpeedButton6},
+                                                          {Form9, SpeedButton7}};
+  for (const auto& [dialog, frage] : paare)
+    connect(dialog, &TFrageDialog::Beantwortet, this, [this, frage] { FrageBeantwortet(frage); });
+}
+
 void TForm1::SpeedButton1Click(QObject*) { Form2->exec(); }
 void TForm1::SpeedButton2Click(QObject*) { Form3->exec(); }
 void TForm1::SpeedButton3Click(QObject*) { Form4->exec(); }
@@ -121,7 +128,7 @@ void TForm1::Info1Click(QObject*) { Form7->exec(); }
 void TForm1::Button1Click(QObject* Sender) {
   if (!AngabenVollstaendig(AngabenLesen(), SystemDezimaltrennzeichen())) {
     Meldung(QString::fromUtf8(kAngabenUnvollstaendig), QStringLiteral("Mietspiegel"),
-            MB_OK_AUSRUFEZEICHEN);
+            TMeldungsart::OkAusrufezeichen);
     return;
   }
   Form5->SpeedButton1Click(Sender);
@@ -132,18 +139,11 @@ void TForm1::Button2Click(QObject*) {
           QStringLiteral(
               "Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann "
               "verloren."),
-          QStringLiteral("Mietspiegel"), MB_JANEIN_FRAGE) != ID_JA)
+          QStringLiteral("Mietspiegel"), TMeldungsart::JaNeinFrage) != TMeldungsantwort::Ja)
     return;
   FormCreate(this);  // the unanswered picture again, on all five
-  for (QRadioButton* option :
-       {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3, Form2->RadioButton4,
-        Form2->RadioButton5, Form2->RadioButton6, Form3->RadioButton1, Form3->RadioButton2,
-        Form3->RadioButton3, Form4->RadioButton1, Form4->RadioButton2, Form4->RadioButton3,
-        Form4->RadioButton4, Form4->RadioButton5, Form8->RadioButton1, Form8->RadioButton2,
-        Form8->RadioButton3})
-    OptionAbwaehlen(option);
-  Form8->CheckBox1->setChecked(false);
-  Form9->Edit1->clear();
+  for (TFrageDialog* dialog : std::initializer_list<TFrageDialog*>{Form2, Form3, Form4, Form8, Form9})
+    dialog->Zuruecksetzen();
 }
 
 void TForm1::Beenden1Click(QObject*) { close(); }

@@ -32,8 +32,11 @@ public:
   QPushButton* SpeedButton7;  // Wohnungsgröße
   QPushButton* Button2;       // Werte &zurücksetzen
 
-  // Puts the answered picture on a question button; the dialogs call it.
+  // Puts the answered picture on a question button.
   void FrageBeantwortet(QPushButton* frage);
+  // Shows each question dialog's accepted answer on its button; called once
+  // every window exists.
+  void DialogeVerbinden();
 
   void SpeedButton1Click(QObject* Sender);
   void SpeedButton2Click(QObject* Sender);

@@ -1,7 +1,7 @@
 // Takes the answer sheet from the question dialogs' controls.
 #pragma once
 
-#include "evaluation/Angaben.h"
+#include "core/Angaben.h"
 
 // Reads Form2, Form3, Form4, Form8 and Form9 as they stand; changes nothing.
 TAngaben AngabenLesen();

@@ -1,6 +1,8 @@
 // Construction-period dialog "Mietspiegel: Baualter".
 #pragma once
 
+#include <array>
+
 #include "dialogs/TFrageDialog.h"
 
 class QGroupBox;
@@ -21,6 +23,13 @@ public:
   QRadioButton* RadioButton6;
 
   void Button1Click(QObject* Sender);
+
+  int Baualter() const;                    // option 1..6, 0 when none is checked
+  QRadioButton* Option(int nummer) const;  // 1..6
+  void Zuruecksetzen() override;
+
+private:
+  std::array<QRadioButton*, 6> Optionen() const;
 };
 
 extern TForm2* Form2;

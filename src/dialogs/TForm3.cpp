@@ -5,8 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/Fensterhilfen.h"
-#include "app/TForm1.h"
+#include "widgets/Fensterhilfen.h"
 
 TForm3* Form3 = nullptr;
 
@@ -14,11 +13,11 @@ TForm3::TForm3() : TFrageDialog(QStringLiteral("Mietspiegel: Wohnlage"), 449, 36
   GroupBox1 = Rahmen(this, {16, 16, 417, 305},
                      QStringLiteral("geben Sie die Qualität Ihrer Wohnlage an"), 11);
   QWidget* r = GroupBox1;
-  RadioButton1 = Option(r, {24, 32, 201, 17}, QStringLiteral("Einfache Wohnlage"), 11, true);
-  RadioButton2 = Option(r, {24, 96, 193, 17}, QStringLiteral("Mittlere Wohnlage"), 11, true);
-  RadioButton3 = Option(r, {24, 224, 113, 17}, QStringLiteral("Gute Wohnlage"), 11, true);
+  RadioButton1 = Optionsknopf(r, {24, 32, 201, 17}, QStringLiteral("Einfache Wohnlage"), 11, true);
+  RadioButton2 = Optionsknopf(r, {24, 96, 193, 17}, QStringLiteral("Mittlere Wohnlage"), 11, true);
+  RadioButton3 = Optionsknopf(r, {24, 224, 113, 17}, QStringLiteral("Gute Wohnlage"), 11, true);
   auto zeile = [r](int y, const char* text) {
-    return Beschriftung(r, 40, y, QString::fromUtf8(text), 11);
+    return Textlabel(r, 40, y, QString::fromUtf8(text), 11);
   };
   Label1 = zeile(48, " Eine einfache Wohnlage ist gegeben, wenn das Wohnen außergewöhnlich");
   Label2 = zeile(64, " beeinflusst wird, z. B. durch Lärm, Staub und Geruchsbelästigung.");
@@ -35,8 +34,19 @@ TForm3::TForm3() : TFrageDialog(QStringLiteral("Mietspiegel: Wohnlage"), 449, 36
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
+std::array<QRadioButton*, 3> TForm3::Optionen() const {
+  return {RadioButton1, RadioButton2, RadioButton3};
+}
+
+int TForm3::Wohnlage() const { return GewaehlteNummer({RadioButton1, RadioButton2, RadioButton3}); }
+
+QRadioButton* TForm3::Option(int nummer) const { return Optionen().at(nummer - 1); }
+
+void TForm3::Zuruecksetzen() {
+  for (QRadioButton* option : Optionen()) OptionAbwaehlen(option);
+}
+
 void TForm3::Button1Click(QObject*) {
-  if (RadioButton1->isChecked() || RadioButton2->isChecked() || RadioButton3->isChecked())
-    Form1->FrageBeantwortet(Form1->SpeedButton2);
+  if (Wohnlage() != 0) emit Beantwortet();
   Schliessen();
 }

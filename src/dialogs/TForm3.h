@@ -1,6 +1,8 @@
 // Location dialog "Mietspiegel: Wohnlage".
 #pragma once
 
+#include <array>
+
 #include "dialogs/TFrageDialog.h"
 
 class QGroupBox;
@@ -30,6 +32,13 @@ public:
   QPushButton* Button1;
 
   void Button1Click(QObject* Sender);
+
+  int Wohnlage() const;                    // option 1..3, 0 when none is checked
+  QRadioButton* Option(int nummer) const;  // 1..3
+  void Zuruecksetzen() override;
+
+private:
+  std::array<QRadioButton*, 3> Optionen() const;
 };
 
 extern TForm3* Form3;

@@ -7,9 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/Fensterhilfen.h"
-#include "app/Meldung.h"
-#include "app/TForm1.h"
+#include "widgets/Fensterhilfen.h"
+#include "widgets/Meldung.h"
 
 TForm4* Form4 = nullptr;
 
@@ -33,9 +32,9 @@ TForm4::TForm4() : TFrageDialog(QStringLiteral("Mietspiegel: Modernisierung"), 4
       QStringLiteral("wählen Sie den zutreffenden Modernisierungsgrad Ihrer Wohnung aus"), kPixel);
   QWidget* r = GroupBox1;
   auto zeile = [](QWidget* eltern, int y, const char* text) {
-    return Beschriftung(eltern, 56, y, QString::fromUtf8(text), kPixel);
+    return Textlabel(eltern, 56, y, QString::fromUtf8(text), kPixel);
   };
-  RadioButton1 = Option(r, {40, 48, 145, 17}, QStringLiteral("Vollmodernisierung"), kPixel, true);
+  RadioButton1 = Optionsknopf(r, {40, 48, 145, 17}, QStringLiteral("Vollmodernisierung"), kPixel, true);
   Label1 = zeile(r, 72, " Eine Vollmodernisierung liegt vor, wenn...");
   Label2 = zeile(r, 96, " - ab 1980 eine Zentral- oder Etagenheizung (Therme oder Heizkessel)");
   Label3 =
@@ -50,26 +49,24 @@ TForm4::TForm4() : TFrageDialog(QStringLiteral("Mietspiegel: Modernisierung"), 4
   Panel1 = new QWidget(r);
   Panel1->setGeometry(152, 232, 185, 41);
   RadioButton2 =
-      Option(Panel1, {8, 0, 153, 16}, QStringLiteral("vor 1980 modernisiert"), kPixel, false);
+      Optionsknopf(Panel1, {8, 0, 153, 16}, QStringLiteral("vor 1980 modernisiert"), kPixel, false);
   RadioButton3 =
-      Option(Panel1, {8, 17, 145, 17}, QStringLiteral("nach 1990 modernisiert"), kPixel, false);
+      Optionsknopf(Panel1, {8, 17, 145, 17}, QStringLiteral("nach 1990 modernisiert"), kPixel, false);
   Bevel1 = Vertiefung(r, {24, 32, 401, 257});
   Bevel2 = Vertiefung(r, {24, 304, 409, 89});
-  RadioButton4 = Option(r, {40, 320, 137, 17}, QStringLiteral("Teilmodernisierung"), kPixel, true);
+  RadioButton4 = Optionsknopf(r, {40, 320, 137, 17}, QStringLiteral("Teilmodernisierung"), kPixel, true);
   Label10 = zeile(r, 344, " Mindestens eine der bei der Vollmodernisierung genannten");
   Label11 = zeile(r, 360, " Voraussetzungen liegt nicht vor.");
   Bevel3 = Vertiefung(r, {24, 408, 409, 49});
   RadioButton5 =
-      Option(r, {40, 424, 185, 17}, QStringLiteral("keine Modernisierung"), kPixel, true);
+      Optionsknopf(r, {40, 424, 185, 17}, QStringLiteral("keine Modernisierung"), kPixel, true);
 
   // Qt's automatic exclusivity would also reach into Panel1; name the two
   // groups explicitly instead.
-  for (auto optionen :
-       {std::initializer_list<QRadioButton*>{RadioButton1, RadioButton4, RadioButton5},
-        std::initializer_list<QRadioButton*>{RadioButton2, RadioButton3}}) {
-    auto* gruppe = new QButtonGroup(this);
-    for (QRadioButton* option : optionen) gruppe->addButton(option);
-  }
+  auto* grade = new QButtonGroup(this);
+  for (QRadioButton* option : Grade()) grade->addButton(option);
+  auto* baeder = new QButtonGroup(this);
+  for (QRadioButton* option : Baeder()) baeder->addButton(option);
 
   // The reactions run whenever an option becomes selected, also by another reaction.
   auto reaktion = [this](QRadioButton* option, void (TForm4::*handler)(QObject*)) {
@@ -88,27 +85,49 @@ void TForm4::RadioButton2Click(QObject*) { RadioButton1->setChecked(true); }
 
 void TForm4::RadioButton3Click(QObject*) { RadioButton1->setChecked(true); }
 
-void TForm4::RadioButton4Click(QObject*) {
-  OptionAbwaehlen(RadioButton2);
-  OptionAbwaehlen(RadioButton3);
+void TForm4::RadioButton4Click(QObject*) { BadAbwaehlen(); }
+
+void TForm4::RadioButton5Click(QObject*) { BadAbwaehlen(); }
+
+void TForm4::BadAbwaehlen() {
+  for (QRadioButton* option : Baeder()) OptionAbwaehlen(option);
 }
 
-void TForm4::RadioButton5Click(QObject*) {
-  OptionAbwaehlen(RadioButton2);
-  OptionAbwaehlen(RadioButton3);
+std::array<QRadioButton*, 3> TForm4::Grade() const {
+  return {RadioButton1, RadioButton4, RadioButton5};
+}
+
+std::array<QRadioButton*, 2> TForm4::Baeder() const { return {RadioButton2, RadioButton3}; }
+
+TModernisierung TForm4::Modernisierung() const {
+  constexpr TModernisierung kGrade[] = {moOhneAngabe, moVoll, moTeil, moKeine};
+  return kGrade[GewaehlteNummer({RadioButton1, RadioButton4, RadioButton5})];
+}
+
+TBadModernisierung TForm4::Bad() const {
+  constexpr TBadModernisierung kBaeder[] = {bmOhneAngabe, bmVor1980, bmNach1990};
+  return kBaeder[GewaehlteNummer({RadioButton2, RadioButton3})];
+}
+
+QRadioButton* TForm4::GradOption(int nummer) const { return Grade().at(nummer - 1); }
+QRadioButton* TForm4::BadOption(int nummer) const { return Baeder().at(nummer - 1); }
+
+void TForm4::Zuruecksetzen() {
+  for (QRadioButton* option : Grade()) OptionAbwaehlen(option);
+  BadAbwaehlen();
 }
 
 void TForm4::Button1Click(QObject*) {
   if (RadioButton1->isChecked()) {
     if (RadioButton2->isChecked() || RadioButton3->isChecked()) {
-      Form1->FrageBeantwortet(Form1->SpeedButton3);
+      emit Beantwortet();
       Schliessen();
     } else {
       Meldung(QStringLiteral("Geben Sie bitte an, wann das Bad modernisiert wurde."),
-              QStringLiteral("Mietspiegel"), MB_OK_AUSRUFEZEICHEN);
+              QStringLiteral("Mietspiegel"), TMeldungsart::OkAusrufezeichen);
     }
   } else if (RadioButton4->isChecked() || RadioButton5->isChecked()) {
-    Form1->FrageBeantwortet(Form1->SpeedButton3);
+    emit Beantwortet();
     Schliessen();
   } else {
     Schliessen();

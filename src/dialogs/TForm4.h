@@ -1,6 +1,9 @@
 // Modernisation dialog "Mietspiegel: Modernisierung".
 #pragma once
 
+#include <array>
+
+#include "core/Angaben.h"
 #include "dialogs/TFrageDialog.h"
 
 class QFrame;
@@ -41,6 +44,19 @@ public:
   void RadioButton3Click(QObject* Sender);
   void RadioButton4Click(QObject* Sender);
   void RadioButton5Click(QObject* Sender);
+
+  TModernisierung Modernisierung() const;
+  TBadModernisierung Bad() const;  // the bath sub-option of full modernisation
+  // Options counted as the answer sheet counts them: 1 voll, 2 teil, 3 keine;
+  // bath 1 vor 1980, 2 nach 1990.
+  QRadioButton* GradOption(int nummer) const;
+  QRadioButton* BadOption(int nummer) const;
+  void Zuruecksetzen() override;
+
+private:
+  std::array<QRadioButton*, 3> Grade() const;
+  std::array<QRadioButton*, 2> Baeder() const;
+  void BadAbwaehlen();
 };
 
 extern TForm4* Form4;

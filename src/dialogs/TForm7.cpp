@@ -5,7 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/Fensterhilfen.h"
+#include "pages/Logos.h"
+#include "widgets/Fensterhilfen.h"
 
 TForm7* Form7 = nullptr;
 
@@ -65,7 +66,7 @@ TForm7::TForm7() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::W
   Image1 = new QLabel(this);
   Image1->setGeometry(16, 24, 97, 49);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // unscaled, at the top left
-  Image1->setPixmap(QPixmap(QStringLiteral(":/bilder/logo_kopf.bmp")));
+  Image1->setPixmap(QPixmap::fromImage(LogoKopf()));
 
   Label1 = Ueberschrift(this, {120, 24, 237, 24}, QStringLiteral("Quartierbund e. V."), 21,
                         QColor(0, 0, 128));

@@ -6,8 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/Fensterhilfen.h"
-#include "app/TForm1.h"
+#include "widgets/Fensterhilfen.h"
 
 TForm8* Form8 = nullptr;
 
@@ -17,13 +16,13 @@ TForm8::TForm8() : TFrageDialog(QStringLiteral("Mietspiegel: Ausstattung"), 425,
                      QStringLiteral("wählen Sie die Ausstattungsmerkmale Ihrer Wohnung aus"), 11);
   QWidget* r = GroupBox1;
   RadioButton1 =
-      Option(r, {32, 40, 329, 17},
+      Optionsknopf(r, {32, 40, 329, 17},
              QStringLiteral("Wohnung ohne Heizung, ohne Bad. WC in der Wohnung"), 11, false);
-  RadioButton2 = Option(
+  RadioButton2 = Optionsknopf(
       r, {32, 64, 345, 17},
       QStringLiteral("Wohnung ohne Heizung, mit Bad/WC oder mit Heizung, ohne Bad"), 11, false);
   RadioButton3 =
-      Option(r, {32, 88, 353, 17}, QStringLiteral("Wohnung mit Heizung und Bad/WC"), 11, false);
+      Optionsknopf(r, {32, 88, 353, 17}, QStringLiteral("Wohnung mit Heizung und Bad/WC"), 11, false);
   CheckBox1 = new QCheckBox(QStringLiteral("Isolierverglasung vorhanden"), r);
   CheckBox1->setFont(Schrift(11));
   CheckBox1->setGeometry(32, 128, 169, 17);
@@ -33,9 +32,25 @@ TForm8::TForm8() : TFrageDialog(QStringLiteral("Mietspiegel: Ausstattung"), 425,
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
+std::array<QRadioButton*, 3> TForm8::Optionen() const {
+  return {RadioButton1, RadioButton2, RadioButton3};
+}
+
+int TForm8::Ausstattung() const {
+  return GewaehlteNummer({RadioButton1, RadioButton2, RadioButton3});
+}
+
+bool TForm8::Isolierverglasung() const { return CheckBox1->isChecked(); }
+
+QRadioButton* TForm8::Option(int nummer) const { return Optionen().at(nummer - 1); }
+
+void TForm8::Zuruecksetzen() {
+  for (QRadioButton* option : Optionen()) OptionAbwaehlen(option);
+  CheckBox1->setChecked(false);
+}
+
 void TForm8::Button1Click(QObject*) {
   // The glazing box is a full answer either way and does not count here.
-  if (RadioButton1->isChecked() || RadioButton2->isChecked() || RadioButton3->isChecked())
-    Form1->FrageBeantwortet(Form1->SpeedButton6);
+  if (Ausstattung() != 0) emit Beantwortet();
   Schliessen();
 }

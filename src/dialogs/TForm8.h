@@ -1,6 +1,8 @@
 // Equipment dialog "Mietspiegel: Ausstattung".
 #pragma once
 
+#include <array>
+
 #include "dialogs/TFrageDialog.h"
 
 class QCheckBox;
@@ -22,6 +24,14 @@ public:
   QFrame* Bevel1;
 
   void Button1Click(QObject* Sender);
+
+  int Ausstattung() const;                 // option 1..3, 0 when none is checked
+  bool Isolierverglasung() const;          // the glazing box
+  QRadioButton* Option(int nummer) const;  // 1..3
+  void Zuruecksetzen() override;
+
+private:
+  std::array<QRadioButton*, 3> Optionen() const;
 };
 
 extern TForm8* Form8;

@@ -7,22 +7,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Dezimaltrennzeichen.h"
-#include "app/Fensterhilfen.h"
-#include "app/Meldung.h"
-#include "app/TForm1.h"
-#include "evaluation/Zahlen.h"
+#include "widgets/Fensterhilfen.h"
+#include "widgets/Meldung.h"
+#include "core/Zahlen.h"
 
 TForm9* Form9 = nullptr;
 
-TForm9::TForm9() : TFrageDialog(QStringLiteral("Mietspiegel: Wohnungsgröße"), 265, 158, 11) {
+TForm9::TForm9(char dezimaltrennzeichen)
+    : TFrageDialog(QStringLiteral("Mietspiegel: Wohnungsgröße"), 265, 158, 11),
+      dezimaltrennzeichen_(dezimaltrennzeichen) {
   GroupBox1 =
       Rahmen(this, {16, 16, 233, 89}, QStringLiteral("geben Sie Ihre Wohnungsgröße an"), 11);
   Edit1 = new QLineEdit(GroupBox1);
   Edit1->setFont(Schrift(11));
   Edit1->setGeometry(16, 40, 33, 21);
   Edit1->setMaxLength(std::numeric_limits<int>::max());  // Qt's default cuts at 32767
-  Label1 = Beschriftung(GroupBox1, 56, 43, QStringLiteral("Quadratmeter"), 11);
+  Label1 = Textlabel(GroupBox1, 56, 43, QStringLiteral("Quadratmeter"), 11);
   Button1 = OkKnopf(176, 120);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
@@ -34,18 +34,22 @@ void TForm9::showEvent(QShowEvent* ereignis) {
 
 void TForm9::FormShow(QObject*) { Edit1->setFocus(); }
 
+std::string TForm9::Wohnflaeche() const { return Edit1->text().toStdString(); }
+
+void TForm9::Zuruecksetzen() { Edit1->clear(); }
+
 void TForm9::Button1Click(QObject*) {
   const QString rechner = QStringLiteral("Mietspiegel-Rechner");
   const std::optional<float> flaeche =
-      WohnflaecheLesen(Edit1->text().toStdString(), SystemDezimaltrennzeichen());
+      WohnflaecheLesen(Wohnflaeche(), dezimaltrennzeichen_);
   if (!flaeche) {
-    Meldung(QStringLiteral("Geben Sie eine korrekte Quadratmeterzahl ein!"), rechner, MB_OK_STOP);
+    Meldung(QStringLiteral("Geben Sie eine korrekte Quadratmeterzahl ein!"), rechner, TMeldungsart::OkStop);
     Edit1->setFocus();
   } else if (*flaeche <= 0) {
-    Meldung(QStringLiteral("Die Quadratmeterzahl muss positiv sein!"), rechner, MB_OK_STOP);
+    Meldung(QStringLiteral("Die Quadratmeterzahl muss positiv sein!"), rechner, TMeldungsart::OkStop);
     Edit1->setFocus();
   } else {
-    Form1->FrageBeantwortet(Form1->SpeedButton7);
+    emit Beantwortet();
     Schliessen();
   }
 }

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Fensterhilfen.h"
+#include "widgets/Fensterhilfen.h"
 
 TFrageDialog::TFrageDialog(const QString& titel, int breite, int hoehe, int pixel)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), pixel_(pixel) {

@@ -12,6 +12,13 @@ public:
   // Escape and the window manager's close request do nothing here.
   void reject() override;
 
+  // Clears every control, as before the first answer.
+  virtual void Zuruecksetzen() = 0;
+
+signals:
+  // OK found an acceptable answer; the main window shows it on its question button.
+  void Beantwortet();
+
 protected:
   TFrageDialog(const QString& titel, int breite, int hoehe, int pixel);
 

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "report/Dokument.h"
+#include "core/Dokument.h"
 
 class TForm5 : public QWidget {
   Q_OBJECT

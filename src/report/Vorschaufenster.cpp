@@ -18,8 +18,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/Meldung.h"
-#include "report/PdfExport.h"
+#include "widgets/Meldung.h"
+#include "pages/PdfExport.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ bool TVorschaufenster::DruckerVorhanden() {
   Meldung(QStringLiteral("Es ist kein Drucker eingerichtet, deshalb kann nicht gedruckt "
                          "werden.\n\nMit „Als PDF speichern …“ können Sie die Auswertung als "
                          "Datei sichern und später drucken."),
-          kCaption, MB_OK_AUSRUFEZEICHEN);
+          kCaption, TMeldungsart::OkAusrufezeichen);
   return false;
 }
 
@@ -174,7 +174,7 @@ bool TVorschaufenster::DruckenAuf(QPrinter& drucker) {
     Meldung(QStringLiteral("Die Auswertung konnte nicht gedruckt werden: Der Drucker „%1“ "
                            "lässt sich nicht ansprechen.")
                 .arg(DruckerName(drucker)),
-            kCaption, MB_OK_STOP);
+            kCaption, TMeldungsart::OkStop);
     return false;
   }
   const bool gezeichnet = layout_.AlleSeitenZeichnen(maler, drucker);
@@ -183,7 +183,7 @@ bool TVorschaufenster::DruckenAuf(QPrinter& drucker) {
     Meldung(QStringLiteral("Beim Drucken auf „%1“ ist ein Fehler aufgetreten. Die Auswertung "
                            "wurde vielleicht nicht vollständig gedruckt.")
                 .arg(DruckerName(drucker)),
-            kCaption, MB_OK_STOP);
+            kCaption, TMeldungsart::OkStop);
     return false;
   }
   statusBar()->showMessage(
@@ -207,7 +207,7 @@ void TVorschaufenster::AlsPdfSpeichern() {
 bool TVorschaufenster::PdfSpeichernNach(const QString& pfad) {
   QString fehler;
   if (!PdfSpeichern(layout_, pfad, fehler)) {
-    Meldung(fehler, kCaption, MB_OK_AUSRUFEZEICHEN);
+    Meldung(fehler, kCaption, TMeldungsart::OkAusrufezeichen);
     return false;
   }
   letzterPdfPfad_ = pfad;

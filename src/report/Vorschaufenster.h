@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <QPrinter>
 
-#include "report/Dokument.h"
-#include "report/Seitenlayout.h"
+#include "core/Dokument.h"
+#include "pages/Seitenlayout.h"
 
 class QLabel;
 class QPrintPreviewWidget;

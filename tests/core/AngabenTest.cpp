@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "evaluation/Angaben.h"
+#include "core/Angaben.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "evaluation/Anpassungen.h"
-#include "evaluation/Zahlen.h"
-#include "report/Dokument.h"
+#include "core/Anpassungen.h"
+#include "core/Zahlen.h"
+#include "core/Dokument.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "report/Auswertung.h"
+#include "core/Auswertung.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "evaluation/Ergebnis.h"
-#include "report/Dokument.h"
+#include "core/Ergebnis.h"
+#include "core/Dokument.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "evaluation/Mietspanne.h"
-#include "report/Dokument.h"
+#include "core/Mietspanne.h"
+#include "core/Dokument.h"
 
 namespace {
 

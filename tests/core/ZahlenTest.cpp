@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "evaluation/Zahlen.h"
+#include "core/Zahlen.h"
 
 TEST(ZahlLesen, AcceptsTheGrammar) {
   struct Fall {

@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "Pruefen.h"
-#include "evaluation/Zahlen.h"
+#include "core/Zahlen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   if (groesse < 11) return 0;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Pruefen.h"
-#include "evaluation/Zahlen.h"
+#include "core/Zahlen.h"
 
 namespace {
 

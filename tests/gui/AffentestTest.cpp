@@ -21,8 +21,8 @@
 #include "dialogs/TForm7.h"
 #include "dialogs/TForm8.h"
 #include "dialogs/TForm9.h"
-#include "evaluation/Zahlen.h"
-#include "report/Auswertung.h"
+#include "core/Zahlen.h"
+#include "core/Auswertung.h"
 #include "report/Vorschaufenster.h"
 
 namespace {
@@ -49,9 +49,9 @@ public:
   Affe(unsigned long saat, int aktionen) : zufall_(saat), saat_(saat), aktionen_(aktionen) {}
 
   void Laufen() {
-    MeldungErsetzen([this](const QString& text, const QString&, int flags) {
+    MeldungErsetzen([this](const QString& text, const QString&, TMeldungsart art) {
       letzteMeldung_ = text.toStdString();
-      return flags == MB_JANEIN_FRAGE ? resetAntwort_ : ID_OK;
+      return art == TMeldungsart::JaNeinFrage ? resetAntwort_ : TMeldungsantwort::Ok;
     });
     modell_.Wohnflaeche.clear();
     QTimer::singleShot(0, [this] { Schritt(); });
@@ -173,9 +173,9 @@ private:
         Oberflaeche::Klicken(Form1->Button1);
       }
     } else if (wahl < 71) {
-      resetAntwort_ = Zahl(3) == 0 ? ID_JA : ID_NEIN;
-      Protokoll(resetAntwort_ == ID_JA ? "Zurücksetzen: Ja" : "Zurücksetzen: Nein");
-      if (resetAntwort_ == ID_JA) {
+      resetAntwort_ = Zahl(3) == 0 ? TMeldungsantwort::Ja : TMeldungsantwort::Nein;
+      Protokoll(resetAntwort_ == TMeldungsantwort::Ja ? "Zurücksetzen: Ja" : "Zurücksetzen: Nein");
+      if (resetAntwort_ == TMeldungsantwort::Ja) {
         modell_ = TAngaben{};
         text_.clear();
         std::fill(std::begin(beantwortet_), std::end(beantwortet_), false);
@@ -363,7 +363,7 @@ private:
   std::optional<std::string> erwarteteMeldung_;
   std::optional<std::vector<TAbsatz>> naechsteVorschau_;
   std::map<TVorschaufenster*, std::vector<TAbsatz>> vorschauen_;
-  int resetAntwort_ = ID_NEIN;
+  TMeldungsantwort resetAntwort_ = TMeldungsantwort::Nein;
   std::string letzteMeldung_;
   std::deque<std::string> protokoll_;
 };

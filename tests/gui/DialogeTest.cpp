@@ -79,7 +79,7 @@ TEST_F(Oberflaeche, VollmodernisierungOhneBadFragtNachDemBad) {
     ASSERT_EQ(meldungen_.size(), 1u);
     EXPECT_EQ(meldungen_[0].Text, "Geben Sie bitte an, wann das Bad modernisiert wurde.");
     EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
-    EXPECT_EQ(meldungen_[0].Flags, 48);
+    EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkAusrufezeichen);
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_FALSE(Beantwortet(Form1->SpeedButton3));
     EXPECT_TRUE(Form4->RadioButton1->isChecked());
@@ -111,7 +111,7 @@ TEST_F(Oberflaeche, WohnflaecheSchliesstNurMitPositiverZahl) {
       ASSERT_EQ(meldungen_.size(), 1u) << fall.text;
       EXPECT_EQ(meldungen_[0].Text, fall.meldung) << fall.text;
       EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel-Rechner");
-      EXPECT_EQ(meldungen_[0].Flags, 16);
+      EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkStop);
       EXPECT_TRUE(Form9->isVisible()) << fall.text;
       EXPECT_EQ(Form9->Edit1->text().toStdString(), fall.text) << "the rejected text stays";
       EXPECT_EQ(Form9->focusWidget(), Form9->Edit1) << fall.text;

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "Oberflaeche.h"
-#include "app/Dezimaltrennzeichen.h"
+#include "pages/Dezimaltrennzeichen.h"
 #include "dialogs/AngabenLesen.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -12,7 +12,7 @@
 #include "dialogs/TForm7.h"
 #include "dialogs/TForm8.h"
 #include "dialogs/TForm9.h"
-#include "report/Auswertung.h"
+#include "core/Auswertung.h"
 #include "report/TForm5.h"
 #include "report/Vorschaufenster.h"
 
@@ -102,7 +102,7 @@ TEST_F(Oberflaeche, AuswertenOhneVollstaendigeAngabenMeldetAlleFuenfFragen) {
     ASSERT_EQ(meldungen_.size(), 1u);
     EXPECT_EQ(meldungen_[0].Text, kUnvollstaendig);
     EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
-    EXPECT_EQ(meldungen_[0].Flags, 48);
+    EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkAusrufezeichen);
     EXPECT_TRUE(OffeneVorschauen().isEmpty());
   }
 }
@@ -152,7 +152,7 @@ TEST_F(Oberflaeche, ZuruecksetzenNurNachJa) {
                          .Ausstattung = 1,
                          .Isolierverglasung = true,
                          .Wohnflaeche = "61,5"};
-  for (const int antwort : {ID_NEIN, ID_JA}) {
+  for (const TMeldungsantwort antwort : {TMeldungsantwort::Nein, TMeldungsantwort::Ja}) {
     SetUp();
     Beantworten(alles);
     const TAngaben vorher = AngabenLesen();
@@ -163,8 +163,8 @@ TEST_F(Oberflaeche, ZuruecksetzenNurNachJa) {
               "Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann "
               "verloren.");
     EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
-    EXPECT_EQ(meldungen_[0].Flags, 36);
-    const bool zurueck = antwort == ID_JA;
+    EXPECT_EQ(meldungen_[0].Art, TMeldungsart::JaNeinFrage);
+    const bool zurueck = antwort == TMeldungsantwort::Ja;
     EXPECT_EQ(AngabenLesen(), zurueck ? TAngaben{} : vorher);
     for (QPushButton* frage : Fragen())
       EXPECT_EQ(Beantwortet(frage), !zurueck) << frage->text().toStdString();

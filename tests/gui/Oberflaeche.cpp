@@ -11,21 +11,16 @@
 #include "dialogs/TForm9.h"
 
 void Oberflaeche::SetUp() {
-  MeldungErsetzen([this](const QString& text, const QString& caption, int flags) {
-    meldungen_.push_back({text.toStdString(), caption.toStdString(), flags});
-    return antwort_;
-  });
   // Start every test from the blank sheet, through the program's own reset.
-  antwort_ = ID_JA;
+  antwort_ = TMeldungsantwort::Ja;
   Klicken(Form1->Button2);
   meldungen_.clear();
-  antwort_ = ID_OK;
+  antwort_ = TMeldungsantwort::Nein;
   Form1->show();
   Form1->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
 }
 
-void Oberflaeche::TearDown() { MeldungErsetzen(nullptr); }
 
 void Oberflaeche::Sobald(std::function<bool()> bereit, std::function<void()> aktion) {
   auto* abfrage = new QTimer;

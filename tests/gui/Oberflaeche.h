@@ -12,15 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Meldung.h"
+#include "Meldungsprotokoll.h"
 #include "app/TForm1.h"
-#include "evaluation/Angaben.h"
-
-struct TGezeigteMeldung {
-  std::string Text;
-  std::string Caption;
-  int Flags = 0;
-};
+#include "core/Angaben.h"
 
 // The tenant's answers by option number (0: leave the question alone).
 struct TAntworten {
@@ -41,7 +35,6 @@ public:
 
 protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Runs `aktion` inside the modal dialog (or nested loop) that the next call
   // opens. A modal dialog still open afterwards is a failure and is closed.
@@ -55,9 +48,10 @@ protected:
 
   static QWidget* OffenerDialog() { return QApplication::activeModalWidget(); }
 
-  // Answer given to the next message boxes; every box shown is recorded.
-  int antwort_ = ID_OK;
-  std::vector<TGezeigteMeldung> meldungen_;
+  // Answer given to the next Yes/No question; every box shown is recorded.
+  TMeldungsprotokoll protokoll_;
+  TMeldungsantwort& antwort_ = protokoll_.AntwortAufFrage;
+  std::vector<TGezeigteMeldung>& meldungen_ = protokoll_.Meldungen;
 };
 
 inline const std::string kUnvollstaendig =

@@ -2,15 +2,11 @@
 // with exit code 0 through "&Beenden", also while previews wait.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QProcess>
 
 namespace {
 
-QString Programm() {
-  return QCoreApplication::applicationDirPath() +
-         QStringLiteral("/../src/app/mietspiegel-startmessung");
-}
+QString Programm() { return QStringLiteral(STARTMESSUNG_PATH); }
 
 // Runs the program with the start-up hook and returns its exit code (-1: no normal exit).
 int Starten(const char* nachStart, QByteArray* ausgabe) {
@@ -32,22 +28,16 @@ int Starten(const char* nachStart, QByteArray* ausgabe) {
 }  // namespace
 
 TEST(Programm, BeendenEndetMitExitCodeNull) {
-  if (!QFileInfo::exists(Programm()))
-    GTEST_SKIP() << "program not built: " << Programm().toStdString();
   QByteArray ausgabe;
   EXPECT_EQ(Starten("beenden", &ausgabe), 0);
 }
 
 TEST(Programm, SchliessenMitZweiOffenenVorschauenEndetMitExitCodeNull) {
-  if (!QFileInfo::exists(Programm()))
-    GTEST_SKIP() << "program not built: " << Programm().toStdString();
   QByteArray ausgabe;
   EXPECT_EQ(Starten("vorschauen-beenden", &ausgabe), 0);
 }
 
 TEST(Programm, StartmessungMeldetZeitUndSpeicher) {
-  if (!QFileInfo::exists(Programm()))
-    GTEST_SKIP() << "program not built: " << Programm().toStdString();
   QByteArray ausgabe;
   ASSERT_EQ(Starten("messen", &ausgabe), 0);
   const QList<QByteArray> werte = ausgabe.trimmed().split(' ');

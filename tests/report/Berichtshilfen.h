@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "report/Auswertung.h"
-#include "report/Dokument.h"
+#include "core/Auswertung.h"
+#include "core/Dokument.h"
 
 // One page: no values in the index, so no figures and no adjustments.
 inline const TAngaben kKurzeAngaben{1, 1, moVoll, bmVor1980, 1, false, "40"};

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "Berichtshilfen.h"
-#include "report/PdfExport.h"
+#include "pages/PdfExport.h"
 
 namespace {
 

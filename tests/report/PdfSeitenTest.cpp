@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 
 #include "Berichtshilfen.h"
-#include "report/PdfExport.h"
-#include "report/Seitenlayout.h"
+#include "pages/PdfExport.h"
+#include "pages/Seitenlayout.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "Berichtshilfen.h"
-#include "report/Seitenlayout.h"
+#include "pages/Seitenlayout.h"
 
 namespace {
 

@@ -12,8 +12,9 @@
 #include <QTimer>
 
 #include "Berichtshilfen.h"
-#include "app/Dezimaltrennzeichen.h"
-#include "app/Meldung.h"
+#include "Meldungsprotokoll.h"
+#include "pages/Dezimaltrennzeichen.h"
+#include "widgets/Meldung.h"
 #include "app/Start.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -32,21 +33,9 @@ std::vector<TVorschaufenster*> OffeneVorschauen() {
   return offen;
 }
 
-struct Meldungsaufruf {
-  QString text, caption;
-  int flags;
-};
-
 class Vorschau : public ::testing::Test {
 protected:
-  void SetUp() override {
-    MeldungErsetzen([this](const QString& t, const QString& c, int f) {
-      meldungen_.push_back({t, c, f});
-      return ID_OK;
-    });
-  }
   void TearDown() override {
-    MeldungErsetzen({});
     for (TVorschaufenster* v : OffeneVorschauen()) v->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -56,7 +45,8 @@ protected:
     QCoreApplication::processEvents();
     return v;
   }
-  std::vector<Meldungsaufruf> meldungen_;
+  TMeldungsprotokoll protokoll_;
+  std::vector<TGezeigteMeldung>& meldungen_ = protokoll_.Meldungen;
 };
 
 TEST_F(Vorschau, EigenesFensterMitEigenerKopieSeitenbreiteUndBlaettern) {
@@ -116,9 +106,9 @@ TEST_F(Vorschau, DruckenGibtAlleSeitenA4AusOderMeldetDenFehler) {
   drucker.setOutputFileName(verzeichnis.filePath(QStringLiteral("fehlt/druck.pdf")));
   EXPECT_FALSE(v->DruckenAuf(drucker));
   ASSERT_EQ(meldungen_.size(), 1u);
-  EXPECT_EQ(meldungen_[0].caption, QStringLiteral("Mietspiegel"));
-  EXPECT_EQ(meldungen_[0].flags, MB_OK_STOP);
-  EXPECT_TRUE(meldungen_[0].text.contains(QStringLiteral("nicht gedruckt")));
+  EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
+  EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkStop);
+  EXPECT_TRUE(QString::fromStdString(meldungen_[0].Text).contains(QStringLiteral("nicht gedruckt")));
   EXPECT_TRUE(v->isVisible());
 }
 
@@ -130,9 +120,9 @@ TEST_F(Vorschau, OhneDruckerMeldenDruckenUndEinrichtungDasStattStillZuScheitern)
     meldungen_.clear();
     v->findChild<QAction*>(QString::fromLatin1(aktion))->trigger();
     ASSERT_EQ(meldungen_.size(), 1u);
-    EXPECT_TRUE(meldungen_[0].text.contains(QStringLiteral("kein Drucker")));
-    EXPECT_EQ(meldungen_[0].caption, QStringLiteral("Mietspiegel"));
-    EXPECT_EQ(meldungen_[0].flags, MB_OK_AUSRUFEZEICHEN);
+    EXPECT_TRUE(QString::fromStdString(meldungen_[0].Text).contains(QStringLiteral("kein Drucker")));
+    EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
+    EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkAusrufezeichen);
     EXPECT_TRUE(v->isVisible());
   }
 }
@@ -148,9 +138,9 @@ TEST_F(Vorschau, PdfSpeichernSchreibtDieSeitenOderMeldetDenFehler) {
   const QString schlecht = verzeichnis.filePath(QStringLiteral("fehlt/a.pdf"));
   EXPECT_FALSE(v->PdfSpeichernNach(schlecht));
   ASSERT_EQ(meldungen_.size(), 1u);
-  EXPECT_TRUE(meldungen_[0].text.contains(QDir::toNativeSeparators(schlecht)));
-  EXPECT_EQ(meldungen_[0].caption, QStringLiteral("Mietspiegel"));
-  EXPECT_EQ(meldungen_[0].flags, MB_OK_AUSRUFEZEICHEN);
+  EXPECT_TRUE(QString::fromStdString(meldungen_[0].Text).contains(QDir::toNativeSeparators(schlecht)));
+  EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
+  EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkAusrufezeichen);
   EXPECT_TRUE(v->isVisible());
 }
 

@@ -1,6 +1,6 @@
-#include "evaluation/Angaben.h"
+#include "core/Angaben.h"
 
-#include "evaluation/Zahlen.h"
+#include "core/Zahlen.h"
 
 bool AngabenVollstaendig(const TAngaben& angaben, char dezimaltrennzeichen) {
   // Every condition is evaluated, the floor area's conversion included, even

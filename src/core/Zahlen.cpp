@@ -1,8 +1,8 @@
-#include "evaluation/Zahlen.h"
+#include "core/Zahlen.h"
 
 #include <cmath>
 
-#include "evaluation/Dezimalzahl.h"
+#include "core/Dezimalzahl.h"
 
 namespace {
 

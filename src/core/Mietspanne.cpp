@@ -1,7 +1,7 @@
-#include "evaluation/Mietspanne.h"
+#include "core/Mietspanne.h"
 
-#include "evaluation/Zahlen.h"
-#include "report/Dokument.h"
+#include "core/Zahlen.h"
+#include "core/Dokument.h"
 
 namespace {
 

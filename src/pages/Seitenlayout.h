@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "report/Dokument.h"
+#include "core/Dokument.h"
 
 class QPainter;
 class QPagedPaintDevice;

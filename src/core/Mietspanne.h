@@ -1,7 +1,7 @@
 // The rent index's table of base rents and section IV.
 #pragma once
 
-#include "evaluation/Angaben.h"
+#include "core/Angaben.h"
 
 class TDokument;
 

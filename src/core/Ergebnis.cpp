@@ -1,7 +1,7 @@
-#include "evaluation/Ergebnis.h"
+#include "core/Ergebnis.h"
 
-#include "evaluation/Zahlen.h"
-#include "report/Dokument.h"
+#include "core/Zahlen.h"
+#include "core/Dokument.h"
 
 void AbschnittErgebnis(TDokument& dok, char dezimaltrennzeichen, const TAngaben& angaben,
                        const TMietspanne& spanne) {

@@ -1,4 +1,4 @@
-#include "app/Fensterhilfen.h"
+#include "widgets/Fensterhilfen.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -25,6 +25,15 @@ void Zentrieren(QWidget* fenster) {
   fenster->move(rahmen.topLeft());
 }
 
+int GewaehlteNummer(std::initializer_list<const QAbstractButton*> optionen) {
+  int nummer = 1;
+  for (const QAbstractButton* option : optionen) {
+    if (option->isChecked()) return nummer;
+    ++nummer;
+  }
+  return 0;
+}
+
 void OptionAbwaehlen(QRadioButton* option) {
   if (!option->isChecked()) return;
   // An exclusive radio button refuses to be unchecked directly.
@@ -46,14 +55,14 @@ QGroupBox* Rahmen(QWidget* eltern, QRect geometrie, const QString& text, int pix
   return rahmen;
 }
 
-QRadioButton* Option(QWidget* eltern, QRect geometrie, const QString& text, int pixel, bool fett) {
+QRadioButton* Optionsknopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel, bool fett) {
   auto* option = new QRadioButton(text, eltern);
   option->setFont(Schrift(pixel, fett));
   option->setGeometry(geometrie);
   return option;
 }
 
-QLabel* Beschriftung(QWidget* eltern, int x, int y, const QString& text, int pixel, bool fett) {
+QLabel* Textlabel(QWidget* eltern, int x, int y, const QString& text, int pixel, bool fett) {
   auto* label = new QLabel(text, eltern);
   label->setTextFormat(Qt::PlainText);
   label->setFont(Schrift(pixel, fett));

@@ -1,7 +1,7 @@
-#include "evaluation/Anpassungen.h"
+#include "core/Anpassungen.h"
 
-#include "evaluation/Zahlen.h"
-#include "report/Dokument.h"
+#include "core/Zahlen.h"
+#include "core/Dokument.h"
 
 namespace {
 

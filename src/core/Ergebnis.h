@@ -1,8 +1,8 @@
 // Section "Ergebnis": floor area, final range and total rent range.
 #pragma once
 
-#include "evaluation/Angaben.h"
-#include "evaluation/Mietspanne.h"
+#include "core/Angaben.h"
+#include "core/Mietspanne.h"
 
 void AbschnittErgebnis(TDokument& dok, char dezimaltrennzeichen, const TAngaben& angaben,
                        const TMietspanne& spanne);

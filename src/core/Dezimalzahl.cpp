@@ -1,4 +1,4 @@
-#include "evaluation/Dezimalzahl.h"
+#include "core/Dezimalzahl.h"
 
 #include <array>
 #include <bit>

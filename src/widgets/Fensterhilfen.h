@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QGroupBox;
 class QLabel;
@@ -19,6 +21,9 @@ QFont Schrift(int pixel = 11, bool fett = false);
 // Moves a top-level window so that its client area is centred on the screen.
 void Zentrieren(QWidget* fenster);
 
+// Number of the checked option counted from 1, 0 when none is checked.
+int GewaehlteNummer(std::initializer_list<const QAbstractButton*> optionen);
+
 // Unchecks a radio button even though its group is exclusive. Does not
 // count as the option becoming selected.
 void OptionAbwaehlen(QRadioButton* option);
@@ -26,9 +31,9 @@ void OptionAbwaehlen(QRadioButton* option);
 // Controls placed in pixels inside their parent, each with its own font so
 // that a bold frame caption does not pass on to its contents.
 QGroupBox* Rahmen(QWidget* eltern, QRect geometrie, const QString& text, int pixel);
-QRadioButton* Option(QWidget* eltern, QRect geometrie, const QString& text, int pixel, bool fett);
+QRadioButton* Optionsknopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel, bool fett);
 // A label placed at x, y; Einpassen sizes it to its text.
-QLabel* Beschriftung(QWidget* eltern, int x, int y, const QString& text, int pixel,
+QLabel* Textlabel(QWidget* eltern, int x, int y, const QString& text, int pixel,
                      bool fett = false);
 void Einpassen(QLabel* label);
 QPushButton* Knopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel);

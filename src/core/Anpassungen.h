@@ -1,8 +1,8 @@
 // Deductions and surcharges for glazing and modernisation (sections V and VI).
 #pragma once
 
-#include "evaluation/Angaben.h"
-#include "evaluation/Mietspanne.h"
+#include "core/Angaben.h"
+#include "core/Mietspanne.h"
 
 // The index's amounts, as double constants (not the float or extended values
 // of these decimals).

@@ -1,12 +1,10 @@
-// Start-up hook, compiled only into mietspiegel-startmessung, the build of the
-// program for the start-up benchmark and the process tests: with the environment
-// variable MIETSPIEGEL_NACH_START set, the program acts once its main window
-// has been exposed and painted. "messen" prints the CLOCK_MONOTONIC time in
-// nanoseconds and the resident set size in kB ("<ns> <kB>") and quits;
-// any other value runs the given action (main.cpp: "vorschauen-beenden" opens
-// two previews and closes the main window from inside their waits, anything
-// else closes the main window through its menu). Header-only so that the bare comparison program in
-// bench/ can use it without linking the program's libraries.
+// Start-up hook of mietspiegel-startmessung, the build of the program for the
+// start-up benchmark and the process tests: with the environment variable
+// MIETSPIEGEL_NACH_START set, the program acts once its main window has been
+// exposed and painted. "messen" prints the CLOCK_MONOTONIC time in nanoseconds
+// and the resident set size in kB ("<ns> <kB>") and quits; any other value runs
+// the action Startszenarien.cpp gives. Header-only so that the bare comparison
+// program in bench/ can use it without linking the program's libraries.
 #pragma once
 
 #include <QCoreApplication>

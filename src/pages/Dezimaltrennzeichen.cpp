@@ -1,4 +1,4 @@
-#include "app/Dezimaltrennzeichen.h"
+#include "pages/Dezimaltrennzeichen.h"
 
 #include <QLocale>
 

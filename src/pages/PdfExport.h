@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "report/Dokument.h"
+#include "core/Dokument.h"
 
 class QIODevice;
 class TSeitenlayout;

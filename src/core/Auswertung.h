@@ -1,8 +1,8 @@
 // Composition of the whole evaluation into the document.
 #pragma once
 
-#include "evaluation/Angaben.h"
-#include "report/Dokument.h"
+#include "core/Angaben.h"
+#include "core/Dokument.h"
 
 // The association's address printed as the document's last line.
 inline constexpr const char* kWebadresse = "www.quartierbund-haldenfurt.de";

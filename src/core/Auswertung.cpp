@@ -1,8 +1,8 @@
-#include "report/Auswertung.h"
+#include "core/Auswertung.h"
 
-#include "evaluation/Anpassungen.h"
-#include "evaluation/Ergebnis.h"
-#include "evaluation/Mietspanne.h"
+#include "core/Anpassungen.h"
+#include "core/Ergebnis.h"
+#include "core/Mietspanne.h"
 
 void AuswertungErstellen(TDokument& dok, const TAngaben& angaben, char dezimaltrennzeichen) {
   dok.AbsatzFett("Lindwerk");

@@ -1,4 +1,4 @@
-#include "report/Seitenlayout.h"
+#include "pages/Seitenlayout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <cmath>
 #include <limits>
+#include "pages/Logos.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ TSeitenlayout::TSeitenlayout(const TDokument& dok, double bildschirmDpi)
 
   kopfzeile_ = Beschriftung(QString::fromUtf8(kKopfzeile), 13.0);
   beschriftung_ = Beschriftung(QString::fromUtf8(kBeschriftung), 11.0);
-  logoKopf_.load(QStringLiteral(":/bilder/logo_kopf.bmp"));
-  logoFuss_.load(QStringLiteral(":/bilder/logo_fuss.bmp"));
+  logoKopf_ = LogoKopf();
+  logoFuss_ = LogoFuss();
 }
 
 TSeitenlayout::~TSeitenlayout() = default;

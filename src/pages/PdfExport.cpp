@@ -1,4 +1,4 @@
-#include "report/PdfExport.h"
+#include "pages/PdfExport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include "report/Seitenlayout.h"
+#include "pages/Seitenlayout.h"
 
 namespace {
 

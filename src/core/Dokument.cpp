@@ -1,4 +1,4 @@
-#include "report/Dokument.h"
+#include "core/Dokument.h"
 
 #include <cstdint>
 
