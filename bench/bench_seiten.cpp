@@ -1,5 +1,6 @@
 // Laying out and painting the longest evaluation into a PDF held in memory.
 #include <benchmark/benchmark.h>
+
 #include <QBuffer>
 #include <QGuiApplication>
 

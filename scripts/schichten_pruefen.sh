@@ -11,10 +11,11 @@ fehler=0
 while IFS=: read -r datei zeile text; do
   von=${datei#src/}
   von=${von%%/*}
-  [[ $datei == tools/* ]] && von_rang=2 || von_rang=${rang[$von]:-}
+  if [[ $datei == tools/* ]]; then von=tools von_rang=2; else von_rang=${rang[$von]:-}; fi
   [ -n "$von_rang" ] || continue
   ziel=$(sed -E 's/^#include[[:space:]]*"([^/"]+)\/.*/\1/;t;d' <<<"$text")
   [ -n "$ziel" ] || continue
+  [ "$ziel" = "$von" ] && continue
   ziel_rang=${rang[$ziel]:-}
   if [ -z "$ziel_rang" ] || [ "$ziel_rang" -gt "$von_rang" ]; then
     echo "$datei:$zeile: $ziel liegt über ${von}: $text"

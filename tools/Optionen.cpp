@@ -1,4 +1,4 @@
-#include "Optionen.h"
+#include "tools/Optionen.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -19,14 +19,14 @@ const char* const kAufruf =
 namespace {
 
 // A single option number 0..hoechstwert, digits only.
-std::optional<int> auswahl(std::string_view text, int hoechstwert) {
+std::optional<int> Auswahl(std::string_view text, int hoechstwert) {
   if (text.size() != 1 || text[0] < '0' || text[0] - '0' > hoechstwert) return std::nullopt;
   return text[0] - '0';
 }
 
 // The value named by one of the words, or nothing.
 template <typename T>
-std::optional<T> wort(std::string_view text,
+std::optional<T> Wort(std::string_view text,
                       std::initializer_list<std::pair<std::string_view, T>> woerter) {
   for (const auto& [name, wert] : woerter)
     if (text == name) return wert;
@@ -64,19 +64,19 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
       return std::nullopt;
     };
     if (name == "--baualter" || name == "--wohnlage" || name == "--ausstattung") {
-      const std::optional<int> n = auswahl(wert, name == "--baualter" ? 6 : 3);
+      const std::optional<int> n = Auswahl(wert, name == "--baualter" ? 6 : 3);
       if (!n) return falsch();
       (name == "--baualter"   ? o.Angaben.Baualter
        : name == "--wohnlage" ? o.Angaben.Wohnlage
                               : o.Angaben.Ausstattung) = *n;
     } else if (name == "--modernisierung") {
       const auto m =
-          wort<TModernisierung>(wert, {{"voll", moVoll}, {"teil", moTeil}, {"keine", moKeine}});
+          Wort<TModernisierung>(wert, {{"voll", moVoll}, {"teil", moTeil}, {"keine", moKeine}});
       if (!m) return falsch();
       o.Angaben.Modernisierung = *m;
     } else if (name == "--bad") {
       const auto b =
-          wort<TBadModernisierung>(wert, {{"vor1980", bmVor1980}, {"nach1990", bmNach1990}});
+          Wort<TBadModernisierung>(wert, {{"vor1980", bmVor1980}, {"nach1990", bmNach1990}});
       if (!b) return falsch();
       o.Angaben.Bad = *b;
     } else if (name == "--wohnflaeche") {

@@ -1,17 +1,18 @@
 // mietspiegel-auswertung: evaluates one flat without a window, for batch use.
 #include <QFile>
 #include <QGuiApplication>
+
 #include <cstdio>
 #include <iostream>
 
-#include "Optionen.h"
-#include "pages/Dezimaltrennzeichen.h"
 #include "core/Auswertung.h"
+#include "pages/Dezimaltrennzeichen.h"
 #include "pages/PdfExport.h"
+#include "tools/Optionen.h"
 
 namespace {
 
-void ausgeben(const TDokument& dok, const std::string& format) {
+void Ausgeben(const TDokument& dok, const std::string& format) {
   if (format == "text") {
     const std::string text = dok.KlartextWindows1252();
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -22,7 +23,7 @@ void ausgeben(const TDokument& dok, const std::string& format) {
 }
 
 // Without a display the pages are drawn on Qt's offscreen platform.
-void plattformWaehlen() {
+void PlattformWaehlen() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,7 +31,7 @@ void plattformWaehlen() {
 
 // Qt's own diagnostics (font and runtime-directory notes) are not for the
 // tool's users; only our messages reach stderr.
-void qtMeldungen(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+void QtMeldungen(QtMsgType typ, const QMessageLogContext&, const QString& text) {
   if (typ == QtFatalMsg) std::cerr << text.toStdString() << '\n';
 }
 
@@ -55,11 +56,11 @@ int main(int argc, char** argv) {
   TDokument dok;
   AuswertungErstellen(dok, o->Angaben, trenn);
 
-  if (o->Format || !o->PdfDatei) ausgeben(dok, o->Format.value_or("styled"));
+  if (o->Format || !o->PdfDatei) Ausgeben(dok, o->Format.value_or("styled"));
   std::cout.flush();
   if (o->PdfDatei) {
-    plattformWaehlen();
-    qInstallMessageHandler(qtMeldungen);
+    PlattformWaehlen();
+    qInstallMessageHandler(QtMeldungen);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     QString meldung;

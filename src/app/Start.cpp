@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-#include "pages/Dezimaltrennzeichen.h"
-#include "widgets/Fensterhilfen.h"
 #include "app/TForm1.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -11,7 +9,9 @@
 #include "dialogs/TForm7.h"
 #include "dialogs/TForm8.h"
 #include "dialogs/TForm9.h"
+#include "pages/Dezimaltrennzeichen.h"
 #include "report/TForm5.h"
+#include "widgets/Fensterhilfen.h"
 
 namespace {
 

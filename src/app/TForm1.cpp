@@ -8,9 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "pages/Dezimaltrennzeichen.h"
-#include "widgets/Fensterhilfen.h"
-#include "widgets/Meldung.h"
+#include "core/Angaben.h"
 #include "dialogs/AngabenLesen.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -18,8 +16,10 @@
 #include "dialogs/TForm7.h"
 #include "dialogs/TForm8.h"
 #include "dialogs/TForm9.h"
-#include "core/Angaben.h"
+#include "pages/Dezimaltrennzeichen.h"
 #include "report/TForm5.h"
+#include "widgets/Fensterhilfen.h"
+#include "widgets/Meldung.h"
 
 TForm1* Form1 = nullptr;
 
@@ -142,7 +142,8 @@ void TForm1::Button2Click(QObject*) {
           QStringLiteral("Mietspiegel"), TMeldungsart::JaNeinFrage) != TMeldungsantwort::Ja)
     return;
   FormCreate(this);  // the unanswered picture again, on all five
-  for (TFrageDialog* dialog : std::initializer_list<TFrageDialog*>{Form2, Form3, Form4, Form8, Form9})
+  for (TFrageDialog* dialog :
+       std::initializer_list<TFrageDialog*>{Form2, Form3, Form4, Form8, Form9})
     dialog->Zuruecksetzen();
 }
 

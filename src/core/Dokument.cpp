@@ -13,7 +13,7 @@ constexpr char32_t kCp1252Hoch[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // clang-format on
-char zeichenNachCp1252(char32_t c) {
+char ZeichenNachCp1252(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
   for (int i = 0; i < 32; ++i)
     if (kCp1252Hoch[i] == c && c != 0) return static_cast<char>(0x80 + i);
@@ -46,7 +46,7 @@ std::string NachWindows1252(std::string_view utf8) {
       ++i;
       continue;
     }
-    aus += zeichenNachCp1252(c);
+    aus += ZeichenNachCp1252(c);
     i += static_cast<size_t>(laenge);
   }
   return aus;

@@ -1,7 +1,7 @@
 #include "core/Ergebnis.h"
 
-#include "core/Zahlen.h"
 #include "core/Dokument.h"
+#include "core/Zahlen.h"
 
 void AbschnittErgebnis(TDokument& dok, char dezimaltrennzeichen, const TAngaben& angaben,
                        const TMietspanne& spanne) {

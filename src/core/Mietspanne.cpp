@@ -1,7 +1,7 @@
 #include "core/Mietspanne.h"
 
-#include "core/Zahlen.h"
 #include "core/Dokument.h"
+#include "core/Zahlen.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 namespace {
 
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // Rounds the digit string half away from zero so that it keeps `anzahl`
 // digits; a carry out of the first digit raises the exponent. `anzahl` <= 0
 // leaves either nothing (zero) or a single "1" one place further up.
-void rundenAufStellen(std::string& ziffern, long& exponent, long anzahl) {
+void RundenAufStellen(std::string& ziffern, long& exponent, long anzahl) {
   if (anzahl < 0) {
     ziffern.clear();
     return;
@@ -37,7 +37,7 @@ void rundenAufStellen(std::string& ziffern, long& exponent, long anzahl) {
 
 // The value to 18 significant digits, ties to even, as the extended-precision
 // decimal conversion does.
-void aufAchtzehnStellen(std::string& ziffern, long& exponent) {
+void AufAchtzehnStellen(std::string& ziffern, long& exponent) {
   constexpr size_t kStellen = 18;
   if (ziffern.size() <= kStellen) return;
   const char folgende = ziffern[kStellen];
@@ -50,13 +50,13 @@ void aufAchtzehnStellen(std::string& ziffern, long& exponent) {
   ziffern.resize(kStellen);
   if (mehrAlsHalb) {
     ziffern.push_back('9');  // forces the carry below
-    rundenAufStellen(ziffern, exponent, static_cast<long>(kStellen));
+    RundenAufStellen(ziffern, exponent, static_cast<long>(kStellen));
   }
   while (!ziffern.empty() && ziffern.back() == '0') ziffern.pop_back();
 }
 
-std::string allgemein(bool negativ, std::string ziffern, long exponent, char trenn) {
-  rundenAufStellen(ziffern, exponent, 7);
+std::string Allgemein(bool negativ, std::string ziffern, long exponent, char trenn) {
+  RundenAufStellen(ziffern, exponent, 7);
   if (ziffern.empty()) return "0";
   std::string aus = negativ ? "-" : "";
   aus += ziffern[0];
@@ -81,13 +81,13 @@ std::optional<long double> ZahlLesen(std::string_view text, char dezimaltrennzei
   std::string ziffern;
   long nachkommastellen = 0;
   bool ziffernGesehen = false;
-  while (i < n && istZiffer(text[i])) {
+  while (i < n && IstZiffer(text[i])) {
     ziffern += text[i++];
     ziffernGesehen = true;
   }
   if (i < n && text[i] == dezimaltrennzeichen) {
     ++i;
-    while (i < n && istZiffer(text[i])) {
+    while (i < n && IstZiffer(text[i])) {
       ziffern += text[i++];
       ++nachkommastellen;
       ziffernGesehen = true;
@@ -100,8 +100,8 @@ std::optional<long double> ZahlLesen(std::string_view text, char dezimaltrennzei
     ++i;
     bool exponentNegativ = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) exponentNegativ = text[i++] == '-';
-    if (i >= n || !istZiffer(text[i])) return std::nullopt;
-    while (i < n && istZiffer(text[i])) {
+    if (i >= n || !IstZiffer(text[i])) return std::nullopt;
+    while (i < n && IstZiffer(text[i])) {
       // Beyond this the value is infinite or zero anyway.
       if (exponent < 1'000'000'000L) exponent = exponent * 10 + (text[i] - '0');
       ++i;
@@ -130,14 +130,14 @@ std::string ZahlFormatieren(long double wert, char dezimaltrennzeichen) {
   if (std::isinf(wert)) return wert > 0 ? "INF" : "-INF";
 
   TDezimalziffern z = ExakteZiffern(wert);
-  aufAchtzehnStellen(z.Ziffern, z.Exponent);
+  AufAchtzehnStellen(z.Ziffern, z.Exponent);
   const std::string achtzehn = z.Ziffern;
   const long achtzehnExponent = z.Exponent;
 
   // Seven significant digits at most, two decimals at most.
-  rundenAufStellen(z.Ziffern, z.Exponent, std::min(7L, z.Exponent + 2));
+  RundenAufStellen(z.Ziffern, z.Exponent, std::min(7L, z.Exponent + 2));
   if (z.Ziffern.empty()) return std::string("0") + dezimaltrennzeichen + "00";
-  if (z.Exponent > 7) return allgemein(z.Negativ, achtzehn, achtzehnExponent, dezimaltrennzeichen);
+  if (z.Exponent > 7) return Allgemein(z.Negativ, achtzehn, achtzehnExponent, dezimaltrennzeichen);
 
   std::string aus = z.Negativ ? "-" : "";
   const auto ziffer = [&](long stelle) {

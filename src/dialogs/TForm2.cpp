@@ -13,18 +13,18 @@ TForm2::TForm2() : TFrageDialog(QStringLiteral("Mietspiegel: Baualter"), 289, 25
   Button1 = OkKnopf(200, 216);
   GroupBox1 =
       Rahmen(this, {16, 16, 257, 185}, QStringLiteral("wann wurde Ihre Wohnung bezugsfertig"), 11);
-  RadioButton1 =
-      Optionsknopf(GroupBox1, {24, 32, 145, 17}, QStringLiteral("bis 1948 bezugsfertig"), 11, false);
+  RadioButton1 = Optionsknopf(GroupBox1, {24, 32, 145, 17}, QStringLiteral("bis 1948 bezugsfertig"),
+                              11, false);
   RadioButton2 = Optionsknopf(GroupBox1, {24, 56, 185, 17},
-                        QStringLiteral("von 1949 - 1960 bezugsfertig"), 11, false);
+                              QStringLiteral("von 1949 - 1960 bezugsfertig"), 11, false);
   RadioButton3 = Optionsknopf(GroupBox1, {24, 80, 185, 17},
-                        QStringLiteral("von 1961 - 1971 bezugsfertig"), 11, false);
+                              QStringLiteral("von 1961 - 1971 bezugsfertig"), 11, false);
   RadioButton4 = Optionsknopf(GroupBox1, {24, 104, 177, 17},
-                        QStringLiteral("von 1972 - 1982 bezugsfertig"), 11, false);
+                              QStringLiteral("von 1972 - 1982 bezugsfertig"), 11, false);
   RadioButton5 = Optionsknopf(GroupBox1, {24, 128, 177, 17},
-                        QStringLiteral("von 1983 - 1996 bezugsfertig"), 11, false);
+                              QStringLiteral("von 1983 - 1996 bezugsfertig"), 11, false);
   RadioButton6 = Optionsknopf(GroupBox1, {24, 152, 185, 17},
-                        QStringLiteral("von 1997 - 2007 bezugsfertig"), 11, false);
+                              QStringLiteral("von 1997 - 2007 bezugsfertig"), 11, false);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 

@@ -34,7 +34,8 @@ TForm4::TForm4() : TFrageDialog(QStringLiteral("Mietspiegel: Modernisierung"), 4
   auto zeile = [](QWidget* eltern, int y, const char* text) {
     return Textlabel(eltern, 56, y, QString::fromUtf8(text), kPixel);
   };
-  RadioButton1 = Optionsknopf(r, {40, 48, 145, 17}, QStringLiteral("Vollmodernisierung"), kPixel, true);
+  RadioButton1 =
+      Optionsknopf(r, {40, 48, 145, 17}, QStringLiteral("Vollmodernisierung"), kPixel, true);
   Label1 = zeile(r, 72, " Eine Vollmodernisierung liegt vor, wenn...");
   Label2 = zeile(r, 96, " - ab 1980 eine Zentral- oder Etagenheizung (Therme oder Heizkessel)");
   Label3 =
@@ -50,11 +51,12 @@ TForm4::TForm4() : TFrageDialog(QStringLiteral("Mietspiegel: Modernisierung"), 4
   Panel1->setGeometry(152, 232, 185, 41);
   RadioButton2 =
       Optionsknopf(Panel1, {8, 0, 153, 16}, QStringLiteral("vor 1980 modernisiert"), kPixel, false);
-  RadioButton3 =
-      Optionsknopf(Panel1, {8, 17, 145, 17}, QStringLiteral("nach 1990 modernisiert"), kPixel, false);
+  RadioButton3 = Optionsknopf(Panel1, {8, 17, 145, 17}, QStringLiteral("nach 1990 modernisiert"),
+                              kPixel, false);
   Bevel1 = Vertiefung(r, {24, 32, 401, 257});
   Bevel2 = Vertiefung(r, {24, 304, 409, 89});
-  RadioButton4 = Optionsknopf(r, {40, 320, 137, 17}, QStringLiteral("Teilmodernisierung"), kPixel, true);
+  RadioButton4 =
+      Optionsknopf(r, {40, 320, 137, 17}, QStringLiteral("Teilmodernisierung"), kPixel, true);
   Label10 = zeile(r, 344, " Mindestens eine der bei der Vollmodernisierung genannten");
   Label11 = zeile(r, 360, " Voraussetzungen liegt nicht vor.");
   Bevel3 = Vertiefung(r, {24, 408, 409, 49});

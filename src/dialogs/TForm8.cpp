@@ -17,12 +17,12 @@ TForm8::TForm8() : TFrageDialog(QStringLiteral("Mietspiegel: Ausstattung"), 425,
   QWidget* r = GroupBox1;
   RadioButton1 =
       Optionsknopf(r, {32, 40, 329, 17},
-             QStringLiteral("Wohnung ohne Heizung, ohne Bad. WC in der Wohnung"), 11, false);
+                   QStringLiteral("Wohnung ohne Heizung, ohne Bad. WC in der Wohnung"), 11, false);
   RadioButton2 = Optionsknopf(
       r, {32, 64, 345, 17},
       QStringLiteral("Wohnung ohne Heizung, mit Bad/WC oder mit Heizung, ohne Bad"), 11, false);
-  RadioButton3 =
-      Optionsknopf(r, {32, 88, 353, 17}, QStringLiteral("Wohnung mit Heizung und Bad/WC"), 11, false);
+  RadioButton3 = Optionsknopf(r, {32, 88, 353, 17},
+                              QStringLiteral("Wohnung mit Heizung und Bad/WC"), 11, false);
   CheckBox1 = new QCheckBox(QStringLiteral("Isolierverglasung vorhanden"), r);
   CheckBox1->setFont(Schrift(11));
   CheckBox1->setGeometry(32, 128, 169, 17);

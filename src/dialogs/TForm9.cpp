@@ -1,15 +1,15 @@
 #include "dialogs/TForm9.h"
 
-#include <limits>
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
+#include "core/Zahlen.h"
 #include "widgets/Fensterhilfen.h"
 #include "widgets/Meldung.h"
-#include "core/Zahlen.h"
 
 TForm9* Form9 = nullptr;
 
@@ -40,13 +40,14 @@ void TForm9::Zuruecksetzen() { Edit1->clear(); }
 
 void TForm9::Button1Click(QObject*) {
   const QString rechner = QStringLiteral("Mietspiegel-Rechner");
-  const std::optional<float> flaeche =
-      WohnflaecheLesen(Wohnflaeche(), dezimaltrennzeichen_);
+  const std::optional<float> flaeche = WohnflaecheLesen(Wohnflaeche(), dezimaltrennzeichen_);
   if (!flaeche) {
-    Meldung(QStringLiteral("Geben Sie eine korrekte Quadratmeterzahl ein!"), rechner, TMeldungsart::OkStop);
+    Meldung(QStringLiteral("Geben Sie eine korrekte Quadratmeterzahl ein!"), rechner,
+            TMeldungsart::OkStop);
     Edit1->setFocus();
   } else if (*flaeche <= 0) {
-    Meldung(QStringLiteral("Die Quadratmeterzahl muss positiv sein!"), rechner, TMeldungsart::OkStop);
+    Meldung(QStringLiteral("Die Quadratmeterzahl muss positiv sein!"), rechner,
+            TMeldungsart::OkStop);
     Edit1->setFocus();
   } else {
     emit Beantwortet();

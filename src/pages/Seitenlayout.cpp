@@ -7,8 +7,10 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
+
 #include <cmath>
 #include <limits>
+
 #include "pages/Logos.h"
 
 namespace {
@@ -20,9 +22,9 @@ const QColor kRot(255, 0, 0);
 
 // Fonts carry pixel sizes in reference dots: a point size would be resolved
 // again against each target device and come out wrong under the scaled painter.
-QFont Arial(double punkte, bool fett) {
+QFont Arial(double punktgroesse, bool fett) {
   QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(static_cast<int>(std::lround(punkte / 72.0 * TSeitenlayout::kDpi)));
+  f.setPixelSize(static_cast<int>(std::lround(punktgroesse / 72.0 * TSeitenlayout::kDpi)));
   f.setBold(fett);
   f.setItalic(false);
   f.setUnderline(false);
@@ -35,12 +37,12 @@ QFont Arial(double punkte, bool fett) {
 }
 
 QRectF Dots(const QRectF& mm) {
-  return QRectF(TSeitenlayout::Punkte(mm.x()), TSeitenlayout::Punkte(mm.y()),
-                TSeitenlayout::Punkte(mm.width()), TSeitenlayout::Punkte(mm.height()));
+  return QRectF(TSeitenlayout::Bildpunkte(mm.x()), TSeitenlayout::Bildpunkte(mm.y()),
+                TSeitenlayout::Bildpunkte(mm.width()), TSeitenlayout::Bildpunkte(mm.height()));
 }
 
 QPointF Dots(const QPointF& mm) {
-  return QPointF(TSeitenlayout::Punkte(mm.x()), TSeitenlayout::Punkte(mm.y()));
+  return QPointF(TSeitenlayout::Bildpunkte(mm.x()), TSeitenlayout::Bildpunkte(mm.y()));
 }
 
 void LinieZeichnen(QPainter& p, double yMm) {
@@ -68,11 +70,11 @@ TSeitenlayout::TSeitenlayout(const TDokument& dok, double bildschirmDpi)
   text_.documentLayout()->setPaintDevice(&referenz_);
   text_.setUseDesignMetrics(true);
   text_.setDocumentMargin(0);
-  text_.setTextWidth(Punkte(kTextfeld.width()));
-  textfeldHoehe_ = std::floor(Punkte(kTextfeld.height()));
+  text_.setTextWidth(Bildpunkte(kTextfeld.width()));
+  textfeldHoehe_ = std::floor(Bildpunkte(kTextfeld.height()));
 
   // The body is 16 screen pixels high: 12 pt at 96 dpi.
-  const double koerperPunkte = 16.0 * 72.0 / bildschirmDpi_;
+  const double koerperPunktgroesse = 16.0 * 72.0 / bildschirmDpi_;
   QTextBlockFormat absatzformat;
   absatzformat.setAlignment(Qt::AlignLeft);
   absatzformat.setTopMargin(0);
@@ -84,7 +86,7 @@ TSeitenlayout::TSeitenlayout(const TDokument& dok, double bildschirmDpi)
   bool erster = true;
   for (const TAbsatz& absatz : dok.Absaetze()) {
     QTextCharFormat zeichen;
-    zeichen.setFont(Arial(koerperPunkte, absatz.Stil != asNormal));
+    zeichen.setFont(Arial(koerperPunktgroesse, absatz.Stil != asNormal));
     zeichen.setForeground(absatz.Stil == asFettRot ? kRot : kSchwarz);
     if (erster) {
       cursor.setBlockFormat(absatzformat);
@@ -111,16 +113,16 @@ TSeitenlayout::TSeitenlayout(const TDokument& dok, double bildschirmDpi)
     }
   }
 
-  kopfzeile_ = Beschriftung(QString::fromUtf8(kKopfzeile), 13.0);
-  beschriftung_ = Beschriftung(QString::fromUtf8(kBeschriftung), 11.0);
+  kopfzeile_ = ZeileSetzen(QString::fromUtf8(kKopfzeile), 13.0);
+  auswertungstitel_ = ZeileSetzen(QString::fromUtf8(kAuswertungstitel), 11.0);
   logoKopf_ = LogoKopf();
   logoFuss_ = LogoFuss();
 }
 
 TSeitenlayout::~TSeitenlayout() = default;
 
-std::unique_ptr<QTextLayout> TSeitenlayout::Beschriftung(const QString& text,
-                                                         double punktgroesse) const {
+std::unique_ptr<QTextLayout> TSeitenlayout::ZeileSetzen(const QString& text,
+                                                        double punktgroesse) const {
   auto l = std::make_unique<QTextLayout>(text, Arial(punktgroesse, true), &referenz_);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
@@ -128,7 +130,7 @@ std::unique_ptr<QTextLayout> TSeitenlayout::Beschriftung(const QString& text,
   l->setTextOption(option);
   l->beginLayout();
   QTextLine zeile = l->createLine();
-  zeile.setLineWidth(Punkte(kPapierBreite));
+  zeile.setLineWidth(Bildpunkte(kPapierBreite));
   zeile.setPosition(QPointF(0, 0));
   l->endLayout();
   return l;
@@ -174,17 +176,18 @@ void TSeitenlayout::SeiteZeichnen(QPainter& p, int seite) const {
   kopfzeile_->draw(&p, Dots(kTitelPos));
   LinieZeichnen(p, kTitelOben - kLinie);
 
-  if (seite == 0) beschriftung_->draw(&p, Dots(kBeschriftungPos));
+  if (seite == 0) auswertungstitel_->draw(&p, Dots(kAuswertungstitelPos));
   TextZeichnen(p, seite);
 
   // Footer: rule along its top edge, logo, page number right-aligned.
   LinieZeichnen(p, kFussOben);
   LogoZeichnen(p, logoFuss_, kLogoFuss);
   const auto seitenzahl =
-      Beschriftung(QString::fromUtf8(kSeitenzahlText) + QString::number(seite + 1), 12.0);
+      ZeileSetzen(QString::fromUtf8(kSeitenzahlText) + QString::number(seite + 1), 12.0);
   const double breite = seitenzahl->lineAt(0).naturalTextWidth();
   p.setPen(kSchwarz);
-  seitenzahl->draw(&p, QPointF(Punkte(kSeitenzahlRechts) - breite, Punkte(kSeitenzahlOben)));
+  seitenzahl->draw(&p,
+                   QPointF(Bildpunkte(kSeitenzahlRechts) - breite, Bildpunkte(kSeitenzahlOben)));
   p.restore();
 }
 

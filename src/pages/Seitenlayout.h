@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QTextDocument>
 #include <QTextLayout>
+
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,7 @@ inline constexpr double kTitelHoehe = 245.27;
 inline const QRectF kLogoKopf{kRand + 1.59, kKopfOben + 1.59, 25.66, 11.38};       // QRImage1
 inline const QRectF kLogoFuss{kRand + 1.59, kFussOben + 1.85, 26.19, 12.70};       // QRImage2
 inline const QPointF kTitelPos{kRand + 33.87, kKopfOben + 6.35};                   // QRLabel1
-inline const QPointF kBeschriftungPos{kRand + 1.59, kTitelOben + 55.03};           // QRLabel2
+inline const QPointF kAuswertungstitelPos{kRand + 1.59, kTitelOben + 55.03};       // QRLabel2
 inline const QRectF kTextfeld{kRand + 57.15, kTitelOben + 10.58, 127.26, 227.54};  // QRRichText1
 inline constexpr double kSeitenzahlRechts = kRand + 191.29;                        // QRSysData1
 inline constexpr double kSeitenzahlOben = kFussOben + 7.14;
@@ -45,7 +46,7 @@ inline constexpr double kSeitenzahlOben = kFussOben + 7.14;
 
 // Texts printed on every page or on the first.
 inline constexpr const char* kKopfzeile = "Mietspiegelrechner - Lindwerk, Quartierbund e. V.";
-inline constexpr const char* kBeschriftung = "Auswertung Ihrer Angaben:";
+inline constexpr const char* kAuswertungstitel = "Auswertung Ihrer Angaben:";
 inline constexpr const char* kSeitenzahlText = "Auswertung Seite ";
 
 // Lays the document out once at a fixed reference resolution, so that the
@@ -73,12 +74,13 @@ public:
   bool AlleSeitenZeichnen(QPainter& p, QPagedPaintDevice& geraet) const;
 
   static double BildschirmDpi();  // primary screen's logical DPI, 96 without a screen
-  static double Punkte(double mm) { return mm / 25.4 * kDpi; }
+  // Millimetres on the paper in reference dots (kDpi), not typographic points.
+  static double Bildpunkte(double mm) { return mm / 25.4 * kDpi; }
 
 private:
   void LogoZeichnen(QPainter& p, const QImage& bild, const QRectF& kasten) const;
   void TextZeichnen(QPainter& p, int seite) const;
-  std::unique_ptr<QTextLayout> Beschriftung(const QString& text, double punktgroesse) const;
+  std::unique_ptr<QTextLayout> ZeileSetzen(const QString& text, double punktgroesse) const;
 
   QBuffer leer_;
   QPdfWriter referenz_;  // paint device of the layout, never painted on
@@ -87,7 +89,7 @@ private:
   double textfeldHoehe_;              // integer number of reference dots
   std::vector<double> seitenAnfang_;  // document y of each page's first line
   std::unique_ptr<QTextLayout> kopfzeile_;
-  std::unique_ptr<QTextLayout> beschriftung_;
+  std::unique_ptr<QTextLayout> auswertungstitel_;
   QImage logoKopf_;
   QImage logoFuss_;
 };

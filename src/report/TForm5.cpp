@@ -1,8 +1,8 @@
 #include "report/TForm5.h"
 
-#include "pages/Dezimaltrennzeichen.h"
-#include "dialogs/AngabenLesen.h"
 #include "core/Auswertung.h"
+#include "dialogs/AngabenLesen.h"
+#include "pages/Dezimaltrennzeichen.h"
 #include "report/Vorschaufenster.h"
 
 TForm5* Form5 = nullptr;

@@ -18,8 +18,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "widgets/Meldung.h"
 #include "pages/PdfExport.h"
+#include "widgets/Meldung.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ void TVorschaufenster::Zeigen() {
   activateWindow();
 }
 
-bool TVorschaufenster::DruckerVorhanden() {
+bool TVorschaufenster::DruckerBereitSonstMelden() {
   if (!QPrinterInfo::availablePrinters().isEmpty()) return true;
   Meldung(QStringLiteral("Es ist kein Drucker eingerichtet, deshalb kann nicht gedruckt "
                          "werden.\n\nMit „Als PDF speichern …“ können Sie die Auswertung als "
@@ -147,14 +147,14 @@ bool TVorschaufenster::DruckerVorhanden() {
 }
 
 void TVorschaufenster::Druckereinrichtung() {
-  if (!DruckerVorhanden()) return;
+  if (!DruckerBereitSonstMelden()) return;
   QPageSetupDialog dialog(&drucker_, this);
   dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
   dialog.exec();
 }
 
 void TVorschaufenster::Drucken() {
-  if (!DruckerVorhanden()) return;
+  if (!DruckerBereitSonstMelden()) return;
   drucker_.setCopyCount(1);
   drucker_.setPrintRange(QPrinter::AllPages);
   QPrintDialog dialog(&drucker_, this);

@@ -46,7 +46,7 @@ protected:
 private:
   void SymbolleisteAnlegen();
   void SeitenanzeigeAktualisieren();
-  bool DruckerVorhanden();
+  bool DruckerBereitSonstMelden();
   void GeschlossenMelden();
 
   TDokument dokument_;

@@ -55,7 +55,8 @@ QGroupBox* Rahmen(QWidget* eltern, QRect geometrie, const QString& text, int pix
   return rahmen;
 }
 
-QRadioButton* Optionsknopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel, bool fett) {
+QRadioButton* Optionsknopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel,
+                           bool fett) {
   auto* option = new QRadioButton(text, eltern);
   option->setFont(Schrift(pixel, fett));
   option->setGeometry(geometrie);

@@ -31,9 +31,9 @@ void OptionAbwaehlen(QRadioButton* option);
 // Controls placed in pixels inside their parent, each with its own font so
 // that a bold frame caption does not pass on to its contents.
 QGroupBox* Rahmen(QWidget* eltern, QRect geometrie, const QString& text, int pixel);
-QRadioButton* Optionsknopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel, bool fett);
+QRadioButton* Optionsknopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel,
+                           bool fett);
 // A label placed at x, y; Einpassen sizes it to its text.
-QLabel* Textlabel(QWidget* eltern, int x, int y, const QString& text, int pixel,
-                     bool fett = false);
+QLabel* Textlabel(QWidget* eltern, int x, int y, const QString& text, int pixel, bool fett = false);
 void Einpassen(QLabel* label);
 QPushButton* Knopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel);

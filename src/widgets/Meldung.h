@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+
 #include <functional>
 
 // The kinds of message box the program shows; the values are the Windows
@@ -20,6 +21,6 @@ TMeldungsantwort Meldung(const QString& text, const QString& caption, TMeldungsa
 
 // Tests replace the message box to read and answer it; an empty function
 // restores the real one.
-using TMeldungsfunktion = std::function<TMeldungsantwort(const QString& text,
-                                                         const QString& caption, TMeldungsart art)>;
+using TMeldungsfunktion =
+    std::function<TMeldungsantwort(const QString& text, const QString& caption, TMeldungsart art)>;
 void MeldungErsetzen(TMeldungsfunktion funktion);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Anpassungen.h"
-#include "core/Zahlen.h"
 #include "core/Dokument.h"
+#include "core/Zahlen.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "core/Dezimalzahl.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "core/Dezimalzahl.h"
 
 namespace {
 

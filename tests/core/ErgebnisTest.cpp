@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Ergebnis.h"
 #include "core/Dokument.h"
+#include "core/Ergebnis.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Mietspanne.h"
 #include "core/Dokument.h"
+#include "core/Mietspanne.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Pruefen.h"
-#include "core/Zahlen.h"
 #include "core/Auswertung.h"
+#include "core/Zahlen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   if (groesse < 4) return 0;

@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include "Oberflaeche.h"
+#include "core/Auswertung.h"
+#include "core/Zahlen.h"
 #include "dialogs/AngabenLesen.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -21,8 +23,6 @@
 #include "dialogs/TForm7.h"
 #include "dialogs/TForm8.h"
 #include "dialogs/TForm9.h"
-#include "core/Zahlen.h"
-#include "core/Auswertung.h"
 #include "report/Vorschaufenster.h"
 
 namespace {

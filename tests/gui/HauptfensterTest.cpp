@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "Oberflaeche.h"
-#include "pages/Dezimaltrennzeichen.h"
+#include "core/Auswertung.h"
 #include "dialogs/AngabenLesen.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -12,7 +12,7 @@
 #include "dialogs/TForm7.h"
 #include "dialogs/TForm8.h"
 #include "dialogs/TForm9.h"
-#include "core/Auswertung.h"
+#include "pages/Dezimaltrennzeichen.h"
 #include "report/TForm5.h"
 #include "report/Vorschaufenster.h"
 

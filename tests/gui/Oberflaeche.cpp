@@ -21,7 +21,6 @@ void Oberflaeche::SetUp() {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
 }
 
-
 void Oberflaeche::Sobald(std::function<bool()> bereit, std::function<void()> aktion) {
   auto* abfrage = new QTimer;
   abfrage->setInterval(1);

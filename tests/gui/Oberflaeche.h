@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>

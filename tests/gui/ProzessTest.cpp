@@ -1,6 +1,7 @@
 // The real program as a process: it starts, shows its main window and ends
 // with exit code 0 through "&Beenden", also while previews wait.
 #include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QProcess>
 

@@ -1,6 +1,7 @@
 // Test runner for the windows: one application and one set of windows, as the
 // program creates them, shared by all tests.
 #include <gtest/gtest.h>
+
 #include <QApplication>
 
 #include "app/Start.h"

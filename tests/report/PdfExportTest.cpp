@@ -1,5 +1,6 @@
 // Saving the pages as PDF: atomic replacement and failures that leave no file.
 #include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,6 @@
 // The PDF pages: page count, header/footer/label per page, every paragraph once, A4 portrait.
 #include <gtest/gtest.h>
+
 #include <QRectF>
 #include <QTemporaryDir>
 
@@ -34,7 +35,7 @@ protected:
   QString pdf_;
 };
 
-TEST_P(PdfSeiten, KopfFussUndBeschriftungJeSeite) {
+TEST_P(PdfSeiten, KopfFussUndAuswertungstitelJeSeite) {
   const QString info = PdfInfo(pdf_);
   ASSERT_TRUE(info.contains(QStringLiteral("Pages:           %1\n").arg(GetParam().seiten)))
       << info.toStdString();
@@ -44,7 +45,7 @@ TEST_P(PdfSeiten, KopfFussUndBeschriftungJeSeite) {
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(kKopfzeile))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("Auswertung Seite %1").arg(seite)))
         << text.toStdString();
-    EXPECT_EQ(text.contains(QString::fromUtf8(kBeschriftung)), seite == 1);
+    EXPECT_EQ(text.contains(QString::fromUtf8(kAuswertungstitel)), seite == 1);
     // A4 portrait on every page.
     const QRegularExpression groesse(
         QStringLiteral("Page\\s+%1 size:\\s+([0-9.]+) x ([0-9.]+) pts \\(A4\\)").arg(seite));

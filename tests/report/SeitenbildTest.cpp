@@ -1,5 +1,6 @@
 // Where things land on the paper: pages rendered at 10 pixels per millimetre.
 #include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPainter>
 
@@ -88,7 +89,7 @@ TEST_F(LangeAuswertungAlsBild, AlleTinteLiegtInDenKaestenDerEintraege) {
       {"Logo Kopf", kLogoKopf, true, true},
       {"Titel", QRectF(kTitelPos, QSizeF(128.32, 6.09)), true, true},
       {"Linie Kopf", QRectF(kRand, kTitelOben - kLinie, kBandBreite, kLinie), true, true},
-      {"Beschriftung", QRectF(kBeschriftungPos, QSizeF(51.06, 6.88)), true, false},
+      {"Auswertungstitel", QRectF(kAuswertungstitelPos, QSizeF(51.06, 6.88)), true, false},
       {"Textfeld", kTextfeld, true, true},
       {"Linie Fuss", QRectF(kRand, kFussOben, kBandBreite, kLinie), true, true},
       {"Logo Fuss", kLogoFuss, true, true},
@@ -130,8 +131,8 @@ TEST_F(LangeAuswertungAlsBild, TextfeldUndSeitenzahlStehenAnIhrenKanten) {
     EXPECT_LE(TinteIn(bilder_[s], kLogoKopf.adjusted(0, 0, 5, 1.5)).bottom(),
               kLogoKopf.bottom() + 0.05);
   }
-  const QRectF beschriftung = TinteIn(bilder_[0], QRectF(kBeschriftungPos, QSizeF(60, 6.88)));
-  EXPECT_NEAR(beschriftung.left(), kBeschriftungPos.x(), 0.4);
+  const QRectF titel = TinteIn(bilder_[0], QRectF(kAuswertungstitelPos, QSizeF(60, 6.88)));
+  EXPECT_NEAR(titel.left(), kAuswertungstitelPos.x(), 0.4);
 }
 
 TEST_F(LangeAuswertungAlsBild, RotStehtNurDerGesamtmietsatzImTextfeld) {

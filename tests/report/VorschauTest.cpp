@@ -1,5 +1,6 @@
 // The preview window and the report form's evaluation entry with its nested wait.
 #include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,16 +14,16 @@
 
 #include "Berichtshilfen.h"
 #include "Meldungsprotokoll.h"
-#include "pages/Dezimaltrennzeichen.h"
-#include "widgets/Meldung.h"
 #include "app/Start.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm8.h"
 #include "dialogs/TForm9.h"
+#include "pages/Dezimaltrennzeichen.h"
 #include "report/TForm5.h"
 #include "report/Vorschaufenster.h"
+#include "widgets/Meldung.h"
 
 namespace {
 
@@ -108,7 +109,8 @@ TEST_F(Vorschau, DruckenGibtAlleSeitenA4AusOderMeldetDenFehler) {
   ASSERT_EQ(meldungen_.size(), 1u);
   EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
   EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkStop);
-  EXPECT_TRUE(QString::fromStdString(meldungen_[0].Text).contains(QStringLiteral("nicht gedruckt")));
+  EXPECT_TRUE(
+      QString::fromStdString(meldungen_[0].Text).contains(QStringLiteral("nicht gedruckt")));
   EXPECT_TRUE(v->isVisible());
 }
 
@@ -120,7 +122,8 @@ TEST_F(Vorschau, OhneDruckerMeldenDruckenUndEinrichtungDasStattStillZuScheitern)
     meldungen_.clear();
     v->findChild<QAction*>(QString::fromLatin1(aktion))->trigger();
     ASSERT_EQ(meldungen_.size(), 1u);
-    EXPECT_TRUE(QString::fromStdString(meldungen_[0].Text).contains(QStringLiteral("kein Drucker")));
+    EXPECT_TRUE(
+        QString::fromStdString(meldungen_[0].Text).contains(QStringLiteral("kein Drucker")));
     EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
     EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkAusrufezeichen);
     EXPECT_TRUE(v->isVisible());
@@ -138,7 +141,8 @@ TEST_F(Vorschau, PdfSpeichernSchreibtDieSeitenOderMeldetDenFehler) {
   const QString schlecht = verzeichnis.filePath(QStringLiteral("fehlt/a.pdf"));
   EXPECT_FALSE(v->PdfSpeichernNach(schlecht));
   ASSERT_EQ(meldungen_.size(), 1u);
-  EXPECT_TRUE(QString::fromStdString(meldungen_[0].Text).contains(QDir::toNativeSeparators(schlecht)));
+  EXPECT_TRUE(
+      QString::fromStdString(meldungen_[0].Text).contains(QDir::toNativeSeparators(schlecht)));
   EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
   EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkAusrufezeichen);
   EXPECT_TRUE(v->isVisible());

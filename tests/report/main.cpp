@@ -1,5 +1,6 @@
 // Test runner for the report pages and the preview: needs a QApplication.
 #include <gtest/gtest.h>
+
 #include <QApplication>
 
 int main(int argc, char** argv) {

@@ -1,14 +1,14 @@
 // Bad input to the headless tool: any argument vector ends with a defined
 // exit code and a message, and a PDF that cannot be written leaves nothing.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Werkzeug.h"
 

@@ -1,9 +1,9 @@
 // Runs the headless evaluation tool as a process.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/wait.h>
 
 #include "Werkzeug.h"
 
