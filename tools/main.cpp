@@ -18,8 +18,7 @@ void Ausgeben(const TDokument& dok, const std::string& format) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     return;
   }
-  for (const TAbsatz& a : dok.Absaetze())
-    std::cout << AbsatzstilName(a.Stil) << '\t' << a.Text << '\n';
+  std::cout << dok.MitStilnamen();
 }
 
 // Without a display the pages are drawn on Qt's offscreen platform.

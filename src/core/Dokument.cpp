@@ -69,3 +69,10 @@ const char* AbsatzstilName(TAbsatzstil stil) {
   }
   return "asNormal";
 }
+
+std::string TDokument::MitStilnamen() const {
+  std::string s;
+  for (const TAbsatz& a : absaetze_)
+    s.append(AbsatzstilName(a.Stil)).append("\t").append(a.Text).append("\n");
+  return s;
+}

@@ -26,6 +26,9 @@ public:
   // Each paragraph's text followed by CR LF, encoded in Windows-1252.
   std::string KlartextWindows1252() const;
 
+  // Each paragraph as its style name, a tab and its UTF-8 text, one line each.
+  std::string MitStilnamen() const;
+
 private:
   void Anhaengen(std::string_view text, TAbsatzstil stil) {
     absaetze_.push_back(TAbsatz{std::string(text), stil});

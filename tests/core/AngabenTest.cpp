@@ -4,7 +4,7 @@
 
 namespace {
 
-TAngaben vollstaendig() {
+TAngaben Vollstaendig() {
   TAngaben a;
   a.Baualter = 4;
   a.Wohnlage = 2;
@@ -16,7 +16,7 @@ TAngaben vollstaendig() {
 
 }  // namespace
 
-TEST(Wohngruppe, WholeClassificationTable) {
+TEST(Wohngruppe, GanzeEinordnungstabelle) {
   // Rows: Baualter 0..6; columns: moOhneAngabe, moVoll, moTeil, moKeine.
   // -1 means the code stays as it was.
   const int erwartet[7][4] = {
@@ -37,7 +37,7 @@ TEST(Wohngruppe, WholeClassificationTable) {
       }
 }
 
-TEST(Wohngruppe, LocationAndEquipmentCopyTheOptionOrLeaveTheCode) {
+TEST(Wohngruppe, LageUndAusstattungUebernehmenDieOptionOderLassenDenCode) {
   for (int wert = 0; wert <= 3; ++wert) {
     TAngaben a;
     a.Wohnlage = wert;
@@ -51,7 +51,7 @@ TEST(Wohngruppe, LocationAndEquipmentCopyTheOptionOrLeaveTheCode) {
   }
 }
 
-TEST(AngabenVollstaendig, EachMissingAnswerMakesTheSheetIncomplete) {
+TEST(AngabenVollstaendig, JedeFehlendeAntwortMachtDenBogenUnvollstaendig) {
   struct Fall {
     const char* name;
     void (*aendern)(TAngaben&);
@@ -89,7 +89,7 @@ TEST(AngabenVollstaendig, EachMissingAnswerMakesTheSheetIncomplete) {
        false},
   };
   for (const Fall& f : faelle) {
-    TAngaben a = vollstaendig();
+    TAngaben a = Vollstaendig();
     f.aendern(a);
     EXPECT_EQ(AngabenVollstaendig(a, ','), f.vollstaendig) << f.name;
   }

@@ -69,8 +69,9 @@ const Fall kFaelle[] = {
 // clang-format on
 }  // namespace
 
-TEST(Anpassungen, SectionsAndRangesOfEveryCase) {
+TEST(Anpassungen, AbschnitteUndSpannenJedesFalls) {
   for (const Fall& f : kFaelle) {
+    SCOPED_TRACE(f.name);
     TMietspanne spanne;
     MietspanneErmitteln(f.gruppe, f.ausstattung, f.lage, spanne);
     TAngaben a;
@@ -82,7 +83,8 @@ TEST(Anpassungen, SectionsAndRangesOfEveryCase) {
     AbschnittModernisierung(dok, ',', f.gruppe, a, spanne);
 
     const auto& p = dok.Absaetze();
-    ASSERT_EQ(p.size(), f.absaetze.size() + 2) << f.name;
+    EXPECT_EQ(p.size(), f.absaetze.size() + 2);
+    if (p.size() != f.absaetze.size() + 2) continue;
     EXPECT_EQ(p[0], (TAbsatz{"", asNormal})) << f.name;
     EXPECT_EQ(p[1],
               (TAbsatz{f.gruppe == 4 ? "VI. Modernisierung" : "V. Isolierverglasung", asFett}))
@@ -97,7 +99,7 @@ TEST(Anpassungen, SectionsAndRangesOfEveryCase) {
   }
 }
 
-TEST(Anpassungen, AmountsAreDoublesAppliedInExtendedPrecisionAndRoundedOnce) {
+TEST(Anpassungen, BetraegeAlsDoubleInErweiterterGenauigkeitEinmalGerundet) {
   TMietspanne spanne{5.06f, 5.59f};
   TAngaben a;
   TDokument dok;
@@ -106,7 +108,7 @@ TEST(Anpassungen, AmountsAreDoublesAppliedInExtendedPrecisionAndRoundedOnce) {
   EXPECT_EQ(spanne.Obergrenze, static_cast<float>(static_cast<long double>(5.59f) - 0.15));
 }
 
-TEST(Anpassungen, OnlyTheMatchingSectionIsWritten) {
+TEST(Anpassungen, NurDerPassendeAbschnittWirdGeschrieben) {
   TAngaben a;
   a.Modernisierung = moVoll;
   a.Bad = bmNach1990;

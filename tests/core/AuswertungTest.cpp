@@ -7,7 +7,7 @@
 
 namespace {
 
-TAngaben angaben(int baualter, int lage, TModernisierung mod, int ausstattung,
+TAngaben Angaben(int baualter, int lage, TModernisierung mod, int ausstattung,
                  const char* flaeche = "75", TBadModernisierung bad = bmOhneAngabe,
                  bool glas = false) {
   TAngaben a;
@@ -21,7 +21,7 @@ TAngaben angaben(int baualter, int lage, TModernisierung mod, int ausstattung,
   return a;
 }
 
-std::vector<std::string> ueberschriften(const TDokument& dok) {
+std::vector<std::string> Ueberschriften(const TDokument& dok) {
   std::vector<std::string> u;
   for (size_t i = 9; i < dok.Absaetze().size(); ++i)
     if (dok.Absaetze()[i].Stil == asFett && dok.Absaetze()[i - 1].Text.empty())
@@ -29,16 +29,9 @@ std::vector<std::string> ueberschriften(const TDokument& dok) {
   return u;
 }
 
-std::string styled(const TDokument& dok) {
-  std::string s;
-  for (const TAbsatz& a : dok.Absaetze())
-    s += std::string(AbsatzstilName(a.Stil)) + "\t" + a.Text + "\n";
-  return s;
-}
-
 }  // namespace
 
-TEST(Auswertung, DocumentShapes) {
+TEST(Auswertung, FormDerDokumente) {
   const std::vector<std::string> ohneWerte = {"I. Wohngruppe:", "II. Ausstattung", "III. Wohnlage",
                                               "IV. Mietspanne", "Schlusswort:"};
   const std::vector<std::string> mitV = {"I. Wohngruppe:", "II. Ausstattung",      "III. Wohnlage",
@@ -53,21 +46,21 @@ TEST(Auswertung, DocumentShapes) {
     std::vector<std::string> abschnitte;
   };
   const Fall faelle[] = {
-      {"I/1 no values, group-I sentence", angaben(1, 2, moKeine, 1), 32, ohneWerte},
-      {"I/2 no values, group-I sentence", angaben(1, 2, moKeine, 2), 32, ohneWerte},
-      {"III/1 no values", angaben(3, 1, moKeine, 1), 31, ohneWerte},
-      {"V/3 glazing deduction, 75 m2", angaben(4, 2, moKeine, 3), 40, mitV},
-      {"II/3 small flat", angaben(2, 1, moKeine, 3, "40"), 41, mitV},
+      {"I/1 no values, group-I sentence", Angaben(1, 2, moKeine, 1), 32, ohneWerte},
+      {"I/2 no values, group-I sentence", Angaben(1, 2, moKeine, 2), 32, ohneWerte},
+      {"III/1 no values", Angaben(3, 1, moKeine, 1), 31, ohneWerte},
+      {"V/3 glazing deduction, 75 m2", Angaben(4, 2, moKeine, 3), 40, mitV},
+      {"II/3 small flat", Angaben(2, 1, moKeine, 3, "40"), 41, mitV},
       {"IV full modernisation, bath after 1990, no glazing",
-       angaben(1, 3, moVoll, 3, "120", bmNach1990), 46, mitVI},
-      {"IV partial", angaben(3, 2, moTeil, 3), 41, mitVI},
+       Angaben(1, 3, moVoll, 3, "120", bmNach1990), 46, mitVI},
+      {"IV partial", Angaben(3, 2, moTeil, 3), 41, mitVI},
   };
   for (const Fall& f : faelle) {
     TDokument dok;
     AuswertungErstellen(dok, f.a, ',');
     const auto& p = dok.Absaetze();
     EXPECT_EQ(p.size(), f.absaetze) << f.name;
-    EXPECT_EQ(ueberschriften(dok), f.abschnitte) << f.name;
+    EXPECT_EQ(Ueberschriften(dok), f.abschnitte) << f.name;
     EXPECT_EQ(p.front(), (TAbsatz{"Lindwerk", asFett})) << f.name;
     EXPECT_EQ(p.back(), (TAbsatz{kWebadresse, asNormal})) << f.name;
     const auto rot =
@@ -76,7 +69,7 @@ TEST(Auswertung, DocumentShapes) {
   }
 }
 
-TEST(Auswertung, SectionIINamesEquipmentAndGroupI) {
+TEST(Auswertung, AbschnittIINenntAusstattungUndGruppeI) {
   struct Fall {
     int baualter, ausstattung;
     std::vector<std::string> saetze;
@@ -96,28 +89,29 @@ TEST(Auswertung, SectionIINamesEquipmentAndGroupI) {
       {3, 1, {"Ihre Wohnung hat weder eine Heizung noch ein Bad/WC."}},
   };
   for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.baualter) + "/" + std::to_string(f.ausstattung));
     TDokument dok;
-    AuswertungErstellen(dok, angaben(f.baualter, 1, moKeine, f.ausstattung), ',');
+    AuswertungErstellen(dok, Angaben(f.baualter, 1, moKeine, f.ausstattung), ',');
     const auto& p = dok.Absaetze();
     // Heading block 9, section I 4, then the blank line and the heading of section II.
-    ASSERT_EQ(p[14].Text, "II. Ausstattung");
+    EXPECT_EQ(p[14].Text, "II. Ausstattung");
     for (size_t i = 0; i < f.saetze.size(); ++i)
       EXPECT_EQ(p[15 + i], (TAbsatz{f.saetze[i], asNormal}));
     EXPECT_EQ(p[15 + f.saetze.size()].Text, "") << "section III follows";
   }
 }
 
-TEST(Auswertung, SectionIAgeGroupSentences) {
+TEST(Auswertung, AbschnittIMitDenSaetzenDerWohngruppe) {
   const std::pair<TAngaben, std::string> faelle[] = {
-      {angaben(1, 1, moKeine, 3), "die bis 1948 bezugsfertig wurde (Gruppe I)."},
-      {angaben(2, 1, moKeine, 3), "die von 1949 bis 1960 bezugsfertig wurde (Gruppe II)."},
-      {angaben(3, 1, moKeine, 3), "die von 1961 bis 1971 bezugsfertig wurde (Gruppe III)."},
-      {angaben(2, 1, moTeil, 3),
+      {Angaben(1, 1, moKeine, 3), "die bis 1948 bezugsfertig wurde (Gruppe I)."},
+      {Angaben(2, 1, moKeine, 3), "die von 1949 bis 1960 bezugsfertig wurde (Gruppe II)."},
+      {Angaben(3, 1, moKeine, 3), "die von 1961 bis 1971 bezugsfertig wurde (Gruppe III)."},
+      {Angaben(2, 1, moTeil, 3),
        "in einer modernisierten Wohnung, die bis 1971 bezugsfertig wurde (Gruppe IV)."},
-      {angaben(4, 1, moVoll, 3, "75", bmVor1980),
+      {Angaben(4, 1, moVoll, 3, "75", bmVor1980),
        "die von 1972 bis 1982 bezugsfertig wurde (Gruppe V)."},
-      {angaben(5, 1, moKeine, 3), "die von 1983 bis 1996 bezugsfertig wurde (Gruppe VI)."},
-      {angaben(6, 1, moKeine, 3), "die von 1997 bis 2007 bezugsfertig wurde (Gruppe VII)."},
+      {Angaben(5, 1, moKeine, 3), "die von 1983 bis 1996 bezugsfertig wurde (Gruppe VI)."},
+      {Angaben(6, 1, moKeine, 3), "die von 1997 bis 2007 bezugsfertig wurde (Gruppe VII)."},
   };
   for (const auto& [a, satz] : faelle) {
     TDokument dok;
@@ -127,35 +121,35 @@ TEST(Auswertung, SectionIAgeGroupSentences) {
   }
 }
 
-TEST(Auswertung, LongestEvaluationWordForWord) {
+TEST(Auswertung, LaengsteAuswertungWortFuerWort) {
   TDokument dok;
-  AuswertungErstellen(dok, angaben(1, 3, moVoll, 3, "120", bmNach1990), ',');
+  AuswertungErstellen(dok, Angaben(1, 3, moVoll, 3, "120", bmNach1990), ',');
   std::ifstream datei(TESTDATEN "/laengste_auswertung.txt");
   ASSERT_TRUE(datei) << "missing reference file";
   std::stringstream erwartet;
   erwartet << datei.rdbuf();
-  EXPECT_EQ(styled(dok), erwartet.str());
+  EXPECT_EQ(dok.MitStilnamen(), erwartet.str());
 }
 
-TEST(Auswertung, EmptyingLeavesOnlyTheNewEvaluation) {
+TEST(Auswertung, LeerenLaesstNurDieNeueAuswertung) {
   TDokument dok;
-  AuswertungErstellen(dok, angaben(1, 3, moVoll, 3, "120", bmNach1990), ',');
+  AuswertungErstellen(dok, Angaben(1, 3, moVoll, 3, "120", bmNach1990), ',');
   dok.Leeren();
-  AuswertungErstellen(dok, angaben(3, 1, moKeine, 1), ',');
+  AuswertungErstellen(dok, Angaben(3, 1, moKeine, 1), ',');
   TDokument frisch;
-  AuswertungErstellen(frisch, angaben(3, 1, moKeine, 1), ',');
+  AuswertungErstellen(frisch, Angaben(3, 1, moKeine, 1), ',');
   EXPECT_EQ(dok.Absaetze(), frisch.Absaetze());
 }
 
-TEST(Auswertung, SameAnswersTwiceGiveTheSameDocument) {
-  const TAngaben a = angaben(2, 2, moTeil, 3, "75", bmVor1980);
+TEST(Auswertung, GleicheAntwortenGebenDasGleicheDokument) {
+  const TAngaben a = Angaben(2, 2, moTeil, 3, "75", bmVor1980);
   TDokument erste, zweite;
   AuswertungErstellen(erste, a, ',');
   AuswertungErstellen(zweite, a, ',');
   EXPECT_EQ(erste.Absaetze(), zweite.Absaetze());
 }
 
-TEST(Dokument, PlainTextIsWindows1252WithCrLf) {
+TEST(Dokument, KlartextIstWindows1252MitCrLf) {
   TDokument dok;
   dok.AbsatzFett("Größe: 5 €");
   dok.AbsatzNormal("");
@@ -165,11 +159,11 @@ TEST(Dokument, PlainTextIsWindows1252WithCrLf) {
             "e: 5 \x80\r\n\r\n\xa7\xa7 558 ff.\r\n");
 }
 
-TEST(Dokument, EveryTextOfAnEvaluationExistsInWindows1252) {
+TEST(Dokument, JederTextEinerAuswertungGibtEsInWindows1252) {
   for (int baualter = 1; baualter <= 6; ++baualter)
     for (TModernisierung mod : {moVoll, moTeil, moKeine}) {
       TDokument dok;
-      AuswertungErstellen(dok, angaben(baualter, 2, mod, 3, "75", bmVor1980), ',');
+      AuswertungErstellen(dok, Angaben(baualter, 2, mod, 3, "75", bmVor1980), ',');
       EXPECT_EQ(dok.KlartextWindows1252().find('?'), std::string::npos);
     }
 }

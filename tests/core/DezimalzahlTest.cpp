@@ -262,7 +262,7 @@ TEST(ExakteZiffern, BekannteWerte) {
   }
 }
 
-TEST(ExakteZiffern, StimmtMitPrintfUeberein_UndRundetZurueck) {
+TEST(ExakteZiffern, StimmtMitPrintfUebereinUndRundetZurueck) {
   std::mt19937_64 zufall(1234);
   std::vector<long double> werte = {Grenzen::max(), Grenzen::denorm_min(),
                                     Grenzen::min(), std::nextafter(Grenzen::min(), 0.0L),
@@ -271,8 +271,10 @@ TEST(ExakteZiffern, StimmtMitPrintfUeberein_UndRundetZurueck) {
   for (int i = 0; i < 500; ++i) werte.push_back(ZufallsWert(zufall, 16383 - 70, 16383 + 70));
   std::vector<char> puffer(20000);
   for (long double w : werte) {
+    SCOPED_TRACE(Hex(w));
     const TDezimalziffern z = ExakteZiffern(w);
-    ASSERT_FALSE(z.Ziffern.empty());
+    EXPECT_FALSE(z.Ziffern.empty());
+    if (z.Ziffern.empty()) continue;
     EXPECT_NE('0', z.Ziffern.front());
     EXPECT_NE('0', z.Ziffern.back());
     EXPECT_EQ(std::signbit(w), z.Negativ);

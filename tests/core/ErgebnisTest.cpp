@@ -18,7 +18,7 @@ std::vector<TAbsatz> ergebnis(const char* flaeche, TMietspanne spanne, char tren
 
 }  // namespace
 
-TEST(Ergebnis, WholeSectionForAGlazingDeduction) {
+TEST(Ergebnis, GanzerAbschnittBeimAbschlagFuerIsolierverglasung) {
   // Group V, medium location, no glazing: 5.06-5.59 became 4.91-5.44.
   const TMietspanne spanne{static_cast<float>(static_cast<long double>(5.06f) - 0.15),
                            static_cast<float>(static_cast<long double>(5.59f) - 0.15)};
@@ -40,7 +40,7 @@ TEST(Ergebnis, WholeSectionForAGlazingDeduction) {
   EXPECT_EQ(ergebnis("75", spanne), erwartet);
 }
 
-TEST(Ergebnis, SizeNotesAndTotalsAtTheirBoundaries) {
+TEST(Ergebnis, GroessenhinweiseUndGesamtmietenAnIhrenGrenzen) {
   struct Fall {
     const char* flaeche;
     const char* gedruckt;  // floor area as printed
@@ -65,8 +65,10 @@ TEST(Ergebnis, SizeNotesAndTotalsAtTheirBoundaries) {
       {"3e38", "3E38", kUeber100, "7,71E38 und 9,12E38"},
   };
   for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.flaeche);
     const std::vector<TAbsatz> p = ergebnis(f.flaeche, spanne);
-    ASSERT_EQ(p.size(), f.notiz ? 7u : 6u) << f.flaeche;
+    EXPECT_EQ(p.size(), f.notiz ? 7u : 6u);
+    if (p.size() != (f.notiz ? 7u : 6u)) continue;
     EXPECT_NE(p[2].Text.find("Wohnfläche von " + std::string(f.gedruckt) + " Quadratmeter hat."),
               std::string::npos)
         << f.flaeche << ": " << p[2].Text;
@@ -79,13 +81,13 @@ TEST(Ergebnis, SizeNotesAndTotalsAtTheirBoundaries) {
   }
 }
 
-TEST(Ergebnis, NothingWithoutValuesOrWithoutAFloorArea) {
+TEST(Ergebnis, NichtsOhneWerteOderOhneWohnflaeche) {
   EXPECT_TRUE(ergebnis("75", TMietspanne{0.0f, 5.0f}).empty());
   EXPECT_TRUE(ergebnis("1e39", TMietspanne{2.57f, 3.04f}).empty());
   EXPECT_TRUE(ergebnis("abc", TMietspanne{2.57f, 3.04f}).empty());
 }
 
-TEST(Ergebnis, PointSeparator) {
+TEST(Ergebnis, PunktAlsDezimaltrennzeichen) {
   const std::vector<TAbsatz> p = ergebnis("10.5", TMietspanne{2.57f, 3.04f}, '.');
   ASSERT_EQ(p.size(), 7u);
   EXPECT_NE(p[4].Text.find("von 10.50 Quadratmeter liegt die Gesamtmiete damit in einer Spanne "

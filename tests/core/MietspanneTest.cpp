@@ -20,7 +20,7 @@ const char* const kGedruckt[7][3][3] = {
 };
 
 // clang-format on
-std::string mitKomma(std::string s) {
+std::string MitKomma(std::string s) {
   for (char& c : s)
     if (c == '.') c = ',';
   return s;
@@ -28,17 +28,20 @@ std::string mitKomma(std::string s) {
 
 }  // namespace
 
-TEST(Mietspanne, EveryCellPrintsItsBoundsUnderBothSeparators) {
+TEST(Mietspanne, JedeZelleDrucktIhreGrenzenMitBeidenTrennzeichen) {
   for (int g = 1; g <= 7; ++g)
     for (int a = 1; a <= 3; ++a)
       for (int l = 1; l <= 3; ++l) {
         const std::string zelle = kGedruckt[g - 1][a - 1][l - 1];
         for (char trenn : {',', '.'}) {
+          SCOPED_TRACE(std::to_string(g) + "/" + std::to_string(a) + "/" + std::to_string(l) + " " +
+                       trenn);
           TDokument dok;
           TMietspanne spanne{1.0f, 99.0f};
           AbschnittMietspanne(dok, trenn, g, a, l, spanne);
           const auto& p = dok.Absaetze();
-          ASSERT_EQ(p.size(), 3u);
+          EXPECT_EQ(p.size(), 3u);
+          if (p.size() != 3u) continue;
           EXPECT_EQ(p[0], (TAbsatz{"", asNormal}));
           EXPECT_EQ(p[1], (TAbsatz{"IV. Mietspanne", asFett}));
           EXPECT_EQ(p[2].Stil, asNormal);
@@ -56,7 +59,7 @@ TEST(Mietspanne, EveryCellPrintsItsBoundsUnderBothSeparators) {
           std::string unten = zelle.substr(0, 4), oben = zelle.substr(5, 4);
           EXPECT_EQ(spanne.Untergrenze, std::stof(unten)) << ort;
           EXPECT_EQ(spanne.Obergrenze, std::stof(oben)) << ort;
-          if (trenn == ',') unten = mitKomma(unten), oben = mitKomma(oben);
+          if (trenn == ',') unten = MitKomma(unten), oben = MitKomma(oben);
           EXPECT_EQ(p[2].Text,
                     "Die Mietspanne Ihrer Wohnung liegt - ohne Berücksichtigung etwaiger Zu- "
                     "oder Abschläge - zwischen " +

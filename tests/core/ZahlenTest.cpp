@@ -5,7 +5,7 @@
 
 #include "core/Zahlen.h"
 
-TEST(ZahlLesen, AcceptsTheGrammar) {
+TEST(ZahlLesen, NimmtDieGrammatikAn) {
   struct Fall {
     const char* text;
     char trenn;
@@ -33,12 +33,14 @@ TEST(ZahlLesen, AcceptsTheGrammar) {
   };
   for (const Fall& f : faelle) {
     const std::optional<long double> wert = ZahlLesen(f.text, f.trenn);
-    ASSERT_TRUE(wert.has_value()) << '"' << f.text << '"';
-    EXPECT_EQ(*wert, f.wert) << '"' << f.text << '"';
+    EXPECT_TRUE(wert.has_value()) << '"' << f.text << '"';
+    if (wert) {
+      EXPECT_EQ(*wert, f.wert) << '"' << f.text << '"';
+    }
   }
 }
 
-TEST(ZahlLesen, RejectsEverythingElse) {
+TEST(ZahlLesen, LehntAllesAndereAb) {
   // clang-format off
   const char* const comma[] = {
       "", " ", ",", "+", "-", "+,", "75.5", "1.000", "1 000", "7 5", "1e", "1e+", "e5", ",e5",
@@ -59,7 +61,7 @@ TEST(ZahlLesen, RejectsEverythingElse) {
                    .has_value());
 }
 
-TEST(WohnflaecheLesen, HoldsTheNearestSingleAndRefusesWhatSingleCannotHold) {
+TEST(WohnflaecheLesen, HaeltDenNaechstenFloatUndLehntZuGrosseAb) {
   EXPECT_EQ(WohnflaecheLesen("49,99999", ','), 49.99999f);
   EXPECT_LT(*WohnflaecheLesen("49,99999", ','), 50.0f);
   EXPECT_EQ(WohnflaecheLesen("49,999999", ','), 50.0f);
@@ -73,7 +75,7 @@ TEST(WohnflaecheLesen, HoldsTheNearestSingleAndRefusesWhatSingleCannotHold) {
   EXPECT_FALSE(WohnflaecheLesen("abc", ',').has_value());
 }
 
-TEST(ZahlFormatieren, FixedWithTwoDecimalsAndSevenSignificantDigits) {
+TEST(ZahlFormatieren, FestkommaMitZweiStellenUndSiebenGeltendenZiffern) {
   struct Fall {
     long double wert;
     const char* komma;
@@ -110,7 +112,7 @@ TEST(ZahlFormatieren, FixedWithTwoDecimalsAndSevenSignificantDigits) {
   }
 }
 
-TEST(ZahlFormatieren, ReadsBackToTheSameSingle) {
+TEST(ZahlFormatieren, LiestSichZumSelbenFloatZurueck) {
   // Two decimals are enough for every bound and floor area a tenant types.
   for (const char* text : {"4,91", "5,44", "75", "0,01", "12345,67", "1234567"}) {
     const float wert = *WohnflaecheLesen(text, ',');

@@ -3,6 +3,6 @@
 
 #include <cstdlib>
 
-inline void pruefen(bool bedingung) {
+inline void Pruefen(bool bedingung) {
   if (!bedingung) std::abort();
 }

@@ -21,28 +21,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   a.Wohnflaeche.assign(reinterpret_cast<const char*>(daten + 4), groesse - 4);
 
   const bool vollstaendig = AngabenVollstaendig(a, trenn);
-  pruefen(vollstaendig == (a.Baualter && a.Wohnlage && a.Modernisierung != moOhneAngabe &&
+  Pruefen(vollstaendig == (a.Baualter && a.Wohnlage && a.Modernisierung != moOhneAngabe &&
                            a.Ausstattung && WohnflaecheLesen(a.Wohnflaeche, trenn)));
   if (!vollstaendig) return 0;
 
   TDokument dok;
   AuswertungErstellen(dok, a, trenn);
   const auto& p = dok.Absaetze();
-  pruefen(p.size() >= 31 && p.size() <= 48);
-  pruefen(p.front().Text == "Lindwerk" && p.front().Stil == asFett);
-  pruefen(p.back().Text == kWebadresse && p.back().Stil == asNormal);
+  Pruefen(p.size() >= 31 && p.size() <= 48);
+  Pruefen(p.front().Text == "Lindwerk" && p.front().Stil == asFett);
+  Pruefen(p.back().Text == kWebadresse && p.back().Stil == asNormal);
   int rot = 0;
   bool ergebnis = false;
   for (size_t i = 0; i < p.size(); ++i) {
     const std::string& t = p[i].Text;
-    pruefen(t.find('\n') == std::string::npos && t.find('\r') == std::string::npos);
-    pruefen(t.find("INF") == std::string::npos && t.find("NAN") == std::string::npos);
-    pruefen(NachWindows1252(t).find('?') == std::string::npos);
+    Pruefen(t.find('\n') == std::string::npos && t.find('\r') == std::string::npos);
+    Pruefen(t.find("INF") == std::string::npos && t.find("NAN") == std::string::npos);
+    Pruefen(NachWindows1252(t).find('?') == std::string::npos);
     if (p[i].Stil == asFettRot) ++rot;
     if (t == "Ergebnis") ergebnis = true;
     // Every heading follows a blank line in the normal style.
-    if (p[i].Stil == asFett && i >= 10 && p[i - 1].Text.empty()) pruefen(p[i - 1].Stil == asNormal);
+    if (p[i].Stil == asFett && i >= 10 && p[i - 1].Text.empty()) Pruefen(p[i - 1].Stil == asNormal);
   }
-  pruefen(rot == (ergebnis ? 1 : 0));
+  Pruefen(rot == (ergebnis ? 1 : 0));
   return 0;
 }

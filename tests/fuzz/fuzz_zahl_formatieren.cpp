@@ -23,16 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const std::string text = ZahlFormatieren(wert, trenn);
   const bool fest = std::regex_match(text, trenn == ',' ? festKomma : festPunkt);
   const bool allgemein = std::regex_match(text, trenn == ',' ? allgemeinKomma : allgemeinPunkt);
-  pruefen(fest || allgemein);
+  Pruefen(fest || allgemein);
   const std::optional<long double> zurueck = ZahlLesen(text, trenn);
-  pruefen(zurueck.has_value());
+  Pruefen(zurueck.has_value());
   if (fest) {
     // Two decimals, or seven significant digits for large values.
     const long double toleranz = std::max(0.005L, std::fabs(wert) * 5e-7L);
-    pruefen(std::fabs(*zurueck - wert) <= toleranz * 1.0000001L);
+    Pruefen(std::fabs(*zurueck - wert) <= toleranz * 1.0000001L);
   } else {
-    pruefen(std::fabs(wert) >= 9999999.5L);
-    pruefen(std::fabs(*zurueck - wert) <= std::fabs(wert) * 5e-7L);
+    Pruefen(std::fabs(wert) >= 9999999.5L);
+    Pruefen(std::fabs(*zurueck - wert) <= std::fabs(wert) * 5e-7L);
   }
   return 0;
 }

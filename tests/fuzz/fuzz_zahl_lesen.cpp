@@ -11,7 +11,7 @@
 namespace {
 
 // Half a unit in the last place that the formatting prints.
-long double halbeEinheit(const std::string& text, char trenn) {
+long double HalbeEinheit(const std::string& text, char trenn) {
   const size_t e = text.find('E');
   const size_t t = text.find(trenn);
   if (e == std::string::npos) {
@@ -29,18 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
   for (const char trenn : {',', '.'}) {
     const std::optional<long double> wert = ZahlLesen(text, trenn);
-    if (wert) pruefen(std::isfinite(*wert));
+    if (wert) Pruefen(std::isfinite(*wert));
     const std::optional<float> flaeche = WohnflaecheLesen(text, trenn);
-    pruefen(flaeche.has_value() <= wert.has_value());
+    Pruefen(flaeche.has_value() <= wert.has_value());
     if (!flaeche) continue;
-    pruefen(std::isfinite(*flaeche));
+    Pruefen(std::isfinite(*flaeche));
     // What is printed reads back, lies within half a printed unit of the
     // single, and prints the same again.
     const std::string gedruckt = ZahlFormatieren(*flaeche, trenn);
     const std::optional<long double> zurueck = ZahlLesen(gedruckt, trenn);
-    pruefen(zurueck.has_value());
-    pruefen(std::fabs(*zurueck - *flaeche) <= halbeEinheit(gedruckt, trenn) * 1.0000001L);
-    pruefen(ZahlFormatieren(*zurueck, trenn) == gedruckt);
+    Pruefen(zurueck.has_value());
+    Pruefen(std::fabs(*zurueck - *flaeche) <= HalbeEinheit(gedruckt, trenn) * 1.0000001L);
+    Pruefen(ZahlFormatieren(*zurueck, trenn) == gedruckt);
   }
   return 0;
 }

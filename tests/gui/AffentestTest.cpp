@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kHoechstensVorschauen = 4;  // bounds the depth of nested waits
 
-unsigned long umgebungsZahl(const char* name, unsigned long vorgabe) {
+unsigned long UmgebungsZahl(const char* name, unsigned long vorgabe) {
   const QByteArray wert = qgetenv(name);
   bool ok = false;
   const unsigned long zahl = wert.toULong(&ok);
@@ -46,17 +46,14 @@ enum Frage { kBaualter, kWohnlage, kModernisierung, kAusstattung, kWohnflaeche }
 
 class Affe {
 public:
-  Affe(unsigned long saat, int aktionen) : zufall_(saat), saat_(saat), aktionen_(aktionen) {}
+  // Reads and answers the message boxes through `meldungen`.
+  Affe(unsigned long saat, int aktionen, TMeldungsprotokoll& meldungen)
+      : zufall_(saat), saat_(saat), aktionen_(aktionen), meldungen_(meldungen) {}
 
   void Laufen() {
-    MeldungErsetzen([this](const QString& text, const QString&, TMeldungsart art) {
-      letzteMeldung_ = text.toStdString();
-      return art == TMeldungsart::JaNeinFrage ? resetAntwort_ : TMeldungsantwort::Ok;
-    });
     modell_.Wohnflaeche.clear();
     QTimer::singleShot(0, [this] { Schritt(); });
     basis_.exec();
-    MeldungErsetzen(nullptr);
   }
 
   int Schritte() const { return schritt_; }
@@ -94,7 +91,7 @@ private:
       QTimer::singleShot(0, [this] { Beenden(); });
       return;
     }
-    std::vector<TVorschaufenster*> offen = OffeneVorschauen();
+    std::vector<TVorschaufenster*> offen = NichtGeschlosseneVorschauen();
     std::shuffle(offen.begin(), offen.end(), zufall_);
     for (TVorschaufenster* v : offen) v->close();
     basis_.quit();
@@ -122,8 +119,10 @@ private:
       pruefe(Oberflaeche::Beantwortet(knoepfe[f]) == beantwortet_[f],
              "Bild der Frage " + std::to_string(f + 1) + " falsch");
     if (erwarteteMeldung_) {
-      pruefe(letzteMeldung_ == *erwarteteMeldung_,
-             "Meldung \"" + letzteMeldung_ + "\" statt \"" + *erwarteteMeldung_ + "\"");
+      const std::string letzte =
+          meldungen_.Meldungen.empty() ? "" : meldungen_.Meldungen.back().Text;
+      pruefe(letzte == *erwarteteMeldung_,
+             "Meldung \"" + letzte + "\" statt \"" + *erwarteteMeldung_ + "\"");
       erwarteteMeldung_.reset();
     }
     // Every open preview shows the document of the answers at its own evaluation.
@@ -158,7 +157,7 @@ private:
       erwarteterDialog_ = dialog[f];
       Oberflaeche::Klicken(knopf[f]);  // returns when the dialog has closed
     } else if (wahl < 66) {
-      if (OffeneVorschauen().size() >= kHoechstensVorschauen) return;
+      if (NichtGeschlosseneVorschauen().size() >= kHoechstensVorschauen) return;
       Protokoll("Auswerten");
       if (AngabenVollstaendig(modell_, ',')) {
         TDokument dok;
@@ -173,9 +172,10 @@ private:
         Oberflaeche::Klicken(Form1->Button1);
       }
     } else if (wahl < 71) {
-      resetAntwort_ = Zahl(3) == 0 ? TMeldungsantwort::Ja : TMeldungsantwort::Nein;
-      Protokoll(resetAntwort_ == TMeldungsantwort::Ja ? "Zurücksetzen: Ja" : "Zurücksetzen: Nein");
-      if (resetAntwort_ == TMeldungsantwort::Ja) {
+      meldungen_.AntwortAufFrage = Zahl(3) == 0 ? TMeldungsantwort::Ja : TMeldungsantwort::Nein;
+      Protokoll(meldungen_.AntwortAufFrage == TMeldungsantwort::Ja ? "Zurücksetzen: Ja"
+                                                                   : "Zurücksetzen: Nein");
+      if (meldungen_.AntwortAufFrage == TMeldungsantwort::Ja) {
         modell_ = TAngaben{};
         text_.clear();
         std::fill(std::begin(beantwortet_), std::end(beantwortet_), false);
@@ -186,7 +186,7 @@ private:
       erwarteterDialog_ = Form7;
       Form1->Info1->trigger();
     } else {
-      const std::vector<TVorschaufenster*> offen = OffeneVorschauen();
+      const std::vector<TVorschaufenster*> offen = NichtGeschlosseneVorschauen();
       if (offen.empty()) return;
       TVorschaufenster* v = offen[static_cast<size_t>(Zahl(static_cast<int>(offen.size())))];
       Protokoll("Vorschau schliessen");
@@ -214,13 +214,13 @@ private:
       erwarteterDialog_ = nullptr;
       Oberflaeche::Klicken(Form7->Button1);
     } else if (offen == Form2) {
-      Optionen(wahl, Form2->Button1, kBaualter,
-               {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3, Form2->RadioButton4,
-                Form2->RadioButton5, Form2->RadioButton6},
-               modell_.Baualter);
+      Optionen(
+          wahl, Form2->Button1, kBaualter, 6, [](int n) { return Form2->Option(n); },
+          modell_.Baualter);
     } else if (offen == Form3) {
-      Optionen(wahl, Form3->Button1, kWohnlage,
-               {Form3->RadioButton1, Form3->RadioButton2, Form3->RadioButton3}, modell_.Wohnlage);
+      Optionen(
+          wahl, Form3->Button1, kWohnlage, 3, [](int n) { return Form3->Option(n); },
+          modell_.Wohnlage);
     } else if (offen == Form8) {
       if (wahl < 20) {
         Protokoll("Isolierverglasung umschalten");
@@ -228,9 +228,9 @@ private:
         Oberflaeche::Waehlen(Form8->CheckBox1);
         return;
       }
-      Optionen(wahl, Form8->Button1, kAusstattung,
-               {Form8->RadioButton1, Form8->RadioButton2, Form8->RadioButton3},
-               modell_.Ausstattung);
+      Optionen(
+          wahl, Form8->Button1, kAusstattung, 3, [](int n) { return Form8->Option(n); },
+          modell_.Ausstattung);
     } else if (offen == Form4) {
       Modernisierung(wahl);
     } else if (offen == Form9) {
@@ -238,13 +238,13 @@ private:
     }
   }
 
-  void Optionen(int wahl, QPushButton* ok, Frage frage,
-                std::initializer_list<QRadioButton*> optionen, int& feld) {
+  void Optionen(int wahl, QPushButton* ok, Frage frage, int anzahl,
+                const std::function<QRadioButton*(int)>& option, int& feld) {
     if (wahl < 60) {
-      const int n = 1 + Zahl(static_cast<int>(optionen.size()));
+      const int n = 1 + Zahl(anzahl);
       Protokoll("Option " + std::to_string(n));
       feld = n;
-      Oberflaeche::Waehlen(optionen.begin()[n - 1]);
+      Oberflaeche::Waehlen(option(n));
       return;
     }
     Protokoll("OK");
@@ -256,8 +256,8 @@ private:
   void Modernisierung(int wahl) {
     if (wahl < 70) {
       const int n = Zahl(5);
-      QRadioButton* optionen[] = {Form4->RadioButton1, Form4->RadioButton2, Form4->RadioButton3,
-                                  Form4->RadioButton4, Form4->RadioButton5};
+      QRadioButton* optionen[] = {Form4->GradOption(1), Form4->BadOption(1), Form4->BadOption(2),
+                                  Form4->GradOption(2), Form4->GradOption(3)};
       Protokoll("Modernisierung Option " + std::to_string(n));
       // The option reactions: a bath option brings full modernisation with it,
       // partial or none clears the bath options.
@@ -333,7 +333,7 @@ private:
   }
 
   // ---- helpers -------------------------------------------------------------------
-  std::vector<TVorschaufenster*> OffeneVorschauen() const {
+  std::vector<TVorschaufenster*> NichtGeschlosseneVorschauen() const {
     std::vector<TVorschaufenster*> offen;
     for (const auto& [v, dok] : vorschauen_)
       if (!v->IstGeschlossen()) offen.push_back(v);
@@ -363,17 +363,16 @@ private:
   std::optional<std::string> erwarteteMeldung_;
   std::optional<std::vector<TAbsatz>> naechsteVorschau_;
   std::map<TVorschaufenster*, std::vector<TAbsatz>> vorschauen_;
-  TMeldungsantwort resetAntwort_ = TMeldungsantwort::Nein;
-  std::string letzteMeldung_;
+  TMeldungsprotokoll& meldungen_;
   std::deque<std::string> protokoll_;
 };
 
 }  // namespace
 
 TEST_F(Oberflaeche, AffentestTausendeZufaelligeAktionen) {
-  const unsigned long saat = umgebungsZahl("AFFENTEST_SAAT", 20261212);
-  const int aktionen = static_cast<int>(umgebungsZahl("AFFENTEST_AKTIONEN", 5000));
-  Affe affe(saat, aktionen);
+  const unsigned long saat = UmgebungsZahl("AFFENTEST_SAAT", 20261212);
+  const int aktionen = static_cast<int>(UmgebungsZahl("AFFENTEST_AKTIONEN", 5000));
+  Affe affe(saat, aktionen, protokoll_);
   affe.Laufen();
   std::cout << "Affentest: Saat " << saat << ", " << affe.Schritte() << " Aktionen, "
             << affe.VorschauenGeoeffnet() << " Auswertungen mit Vorschau\n";

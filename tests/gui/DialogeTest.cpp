@@ -12,69 +12,94 @@
 #include "dialogs/TForm8.h"
 #include "dialogs/TForm9.h"
 
-TEST_F(Oberflaeche, OkMarkiertDieFrageNurMitGewaehlterOption) {
-  struct Fall {
-    const char* name;
-    TAntworten antworten;
-    QPushButton* frage;
-    bool beantwortet;
-  };
-  const Fall faelle[] = {
-      {"Baualter leer", {.Baualter = -1}, Form1->SpeedButton1, false},
-      {"Baualter gewählt", {.Baualter = 6}, Form1->SpeedButton1, true},
-      {"Wohnlage leer", {.Wohnlage = -1}, Form1->SpeedButton2, false},
-      {"Wohnlage gewählt", {.Wohnlage = 3}, Form1->SpeedButton2, true},
-      {"nur Isolierverglasung", {.Isolierverglasung = true}, Form1->SpeedButton6, false},
-      {"Ausstattung gewählt", {.Ausstattung = 2}, Form1->SpeedButton6, true},
-      {"Modernisierung leer", {.Modernisierung = -1}, Form1->SpeedButton3, false},
-      {"Teilmodernisierung", {.Modernisierung = 2}, Form1->SpeedButton3, true},
-      {"keine Modernisierung", {.Modernisierung = 3}, Form1->SpeedButton3, true},
-      {"Vollmodernisierung mit Bad", {.Modernisierung = 1, .Bad = 1}, Form1->SpeedButton3, true},
-  };
-  for (const Fall& fall : faelle) {
-    SetUp();
-    Beantworten(fall.antworten);  // a negative number opens the dialog and leaves it alone
-    EXPECT_EQ(Beantwortet(fall.frage), fall.beantwortet) << fall.name;
-    EXPECT_TRUE(meldungen_.empty()) << fall.name;
-  }
+namespace {
+
+struct TOkFall {
+  const char* name;
+  TAntworten antworten;  // a negative number opens the dialog and leaves it alone
+  QPushButton* TForm1::*frage;
+  bool beantwortet;
+};
+
+class OkMarkiert : public Oberflaeche, public ::testing::WithParamInterface<TOkFall> {};
+
+TEST_P(OkMarkiert, DieFrageNurMitGewaehlterOption) {
+  Beantworten(GetParam().antworten);
+  EXPECT_EQ(Beantwortet(Form1->*GetParam().frage), GetParam().beantwortet);
+  EXPECT_TRUE(meldungen_.empty());
 }
 
-TEST_F(Oberflaeche, ModernisierungReagiertAufGewaehlteOptionen) {
-  QRadioButton* voll = Form4->RadioButton1;
-  QRadioButton* vor1980 = Form4->RadioButton2;
-  QRadioButton* nach1990 = Form4->RadioButton3;
-  QRadioButton* teil = Form4->RadioButton4;
-  QRadioButton* keine = Form4->RadioButton5;
-  struct Fall {
-    std::vector<QRadioButton*> klicks;
-    std::vector<QRadioButton*> gewaehlt;
-  };
-  const Fall faelle[] = {
-      {{teil, vor1980}, {voll, vor1980}}, {{keine, nach1990}, {voll, nach1990}},
-      {{voll, vor1980, keine}, {keine}},  {{nach1990, teil}, {teil}},
-      {{vor1980, voll}, {voll, vor1980}},  // full modernisation keeps the bath answer
-      {{vor1980, keine, voll}, {voll}},    // ...but picks none by itself
-  };
-  for (const Fall& fall : faelle) {
-    SetUp();
-    ImNaechstenDialog([&] {
-      for (QRadioButton* option : fall.klicks) Waehlen(option);
-      for (QRadioButton* option : {voll, vor1980, nach1990, teil, keine}) {
-        const bool erwartet =
-            std::find(fall.gewaehlt.begin(), fall.gewaehlt.end(), option) != fall.gewaehlt.end();
-        EXPECT_EQ(option->isChecked(), erwartet)
-            << "case " << &fall - faelle << ": " << option->text().toStdString();
-      }
-      if (voll->isChecked() && !vor1980->isChecked() && !nach1990->isChecked()) Waehlen(nach1990);
-      Klicken(Form4->Button1);
-    });
-    Klicken(Form1->SpeedButton3);
+INSTANTIATE_TEST_SUITE_P(
+    Dialoge, OkMarkiert,
+    ::testing::Values(
+        TOkFall{"BaualterLeer", {.Baualter = -1}, &TForm1::SpeedButton1, false},
+        TOkFall{"BaualterGewaehlt", {.Baualter = 6}, &TForm1::SpeedButton1, true},
+        TOkFall{"WohnlageLeer", {.Wohnlage = -1}, &TForm1::SpeedButton2, false},
+        TOkFall{"WohnlageGewaehlt", {.Wohnlage = 3}, &TForm1::SpeedButton2, true},
+        TOkFall{"NurIsolierverglasung", {.Isolierverglasung = true}, &TForm1::SpeedButton6, false},
+        TOkFall{"AusstattungGewaehlt", {.Ausstattung = 2}, &TForm1::SpeedButton6, true},
+        TOkFall{"ModernisierungLeer", {.Modernisierung = -1}, &TForm1::SpeedButton3, false},
+        TOkFall{"Teilmodernisierung", {.Modernisierung = 2}, &TForm1::SpeedButton3, true},
+        TOkFall{"KeineModernisierung", {.Modernisierung = 3}, &TForm1::SpeedButton3, true},
+        TOkFall{"VollmodernisierungMitBad",
+                {.Modernisierung = 1, .Bad = 1},
+                &TForm1::SpeedButton3,
+                true}),
+    [](const auto& fall) { return std::string(fall.param.name); });
+
+// The modernisation dialog's options, in the order the tenant reads them.
+enum TModOption { kVoll, kVor1980, kNach1990, kTeil, kKeine };
+
+QRadioButton* ModOption(TModOption o) {
+  switch (o) {
+    case kVoll: return Form4->GradOption(1);
+    case kVor1980: return Form4->BadOption(1);
+    case kNach1990: return Form4->BadOption(2);
+    case kTeil: return Form4->GradOption(2);
+    case kKeine: break;
   }
+  return Form4->GradOption(3);
 }
+
+struct TModFall {
+  const char* name;
+  std::vector<TModOption> klicks;
+  std::vector<TModOption> gewaehlt;
+};
+
+class Modernisierung : public Oberflaeche, public ::testing::WithParamInterface<TModFall> {};
+
+TEST_P(Modernisierung, ReagiertAufGewaehlteOptionen) {
+  const TModFall& fall = GetParam();
+  ImNaechstenDialog([&] {
+    for (TModOption o : fall.klicks) Waehlen(ModOption(o));
+    for (TModOption o : {kVoll, kVor1980, kNach1990, kTeil, kKeine}) {
+      const bool erwartet =
+          std::find(fall.gewaehlt.begin(), fall.gewaehlt.end(), o) != fall.gewaehlt.end();
+      EXPECT_EQ(ModOption(o)->isChecked(), erwartet) << ModOption(o)->text().toStdString();
+    }
+    if (Form4->Modernisierung() == moVoll && Form4->Bad() == bmOhneAngabe)
+      Waehlen(ModOption(kNach1990));
+    Klicken(Form4->Button1);
+  });
+  Klicken(Form1->SpeedButton3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialoge, Modernisierung,
+    ::testing::Values(TModFall{"BadWaehltVoll", {kTeil, kVor1980}, {kVoll, kVor1980}},
+                      TModFall{"BadNach1990WaehltVoll", {kKeine, kNach1990}, {kVoll, kNach1990}},
+                      TModFall{"KeineNimmtDasBad", {kVoll, kVor1980, kKeine}, {kKeine}},
+                      TModFall{"TeilNimmtDasBad", {kNach1990, kTeil}, {kTeil}},
+                      // full modernisation keeps the bath answer...
+                      TModFall{"VollBehaeltDasBad", {kVor1980, kVoll}, {kVoll, kVor1980}},
+                      // ...but picks none by itself
+                      TModFall{"VollWaehltKeinBad", {kVor1980, kKeine, kVoll}, {kVoll}}),
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST_F(Oberflaeche, VollmodernisierungOhneBadFragtNachDemBad) {
   ImNaechstenDialog([&] {
-    Waehlen(Form4->RadioButton1);
+    Waehlen(ModOption(kVoll));
     Klicken(Form4->Button1);
     ASSERT_EQ(meldungen_.size(), 1u);
     EXPECT_EQ(meldungen_[0].Text, "Geben Sie bitte an, wann das Bad modernisiert wurde.");
@@ -82,8 +107,8 @@ TEST_F(Oberflaeche, VollmodernisierungOhneBadFragtNachDemBad) {
     EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkAusrufezeichen);
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_FALSE(Beantwortet(Form1->SpeedButton3));
-    EXPECT_TRUE(Form4->RadioButton1->isChecked());
-    Waehlen(Form4->RadioButton3);
+    EXPECT_TRUE(ModOption(kVoll)->isChecked());
+    Waehlen(ModOption(kNach1990));
     Klicken(Form4->Button1);
   });
   Klicken(Form1->SpeedButton3);
@@ -91,47 +116,62 @@ TEST_F(Oberflaeche, VollmodernisierungOhneBadFragtNachDemBad) {
   EXPECT_EQ(AngabenLesen().Bad, bmNach1990);
 }
 
-TEST_F(Oberflaeche, WohnflaecheSchliesstNurMitPositiverZahl) {
-  const std::string korrekt = "Geben Sie eine korrekte Quadratmeterzahl ein!";
-  const std::string positiv = "Die Quadratmeterzahl muss positiv sein!";
-  struct Fall {
-    const char* text;
-    std::string meldung;  // empty: accepted
-  };
-  const Fall faelle[] = {
-      {"", korrekt}, {"0", positiv},     {"-5", positiv},   {"75.5", korrekt},  {"75,5", ""},
-      {" 75 ", ""},  {"1e-50", positiv}, {"1e39", korrekt}, {"75 m²", korrekt}, {"3,4e38", ""},
-  };
-  for (const Fall& fall : faelle) {
-    SetUp();
-    ImNaechstenDialog([&] {
-      FlaecheEintippen(fall.text);
-      Klicken(Form9->Button1);
-      if (fall.meldung.empty()) return;
-      ASSERT_EQ(meldungen_.size(), 1u) << fall.text;
-      EXPECT_EQ(meldungen_[0].Text, fall.meldung) << fall.text;
-      EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel-Rechner");
-      EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkStop);
-      EXPECT_TRUE(Form9->isVisible()) << fall.text;
-      EXPECT_EQ(Form9->Edit1->text().toStdString(), fall.text) << "the rejected text stays";
-      EXPECT_EQ(Form9->focusWidget(), Form9->Edit1) << fall.text;
-      FlaecheEintippen("1");
-      Klicken(Form9->Button1);
-    });
-    Klicken(Form1->SpeedButton7);
-    EXPECT_TRUE(Beantwortet(Form1->SpeedButton7)) << fall.text;
-    if (fall.meldung.empty()) {
-      EXPECT_TRUE(meldungen_.empty()) << fall.text;
-      EXPECT_EQ(AngabenLesen().Wohnflaeche, fall.text) << "kept as typed, blanks and all";
-    }
+struct TFlaechenFall {
+  const char* name;
+  const char* text;
+  const char* meldung;  // empty: accepted
+};
+
+const char* const kKorrekt = "Geben Sie eine korrekte Quadratmeterzahl ein!";
+const char* const kPositiv = "Die Quadratmeterzahl muss positiv sein!";
+
+class Wohnflaeche : public Oberflaeche, public ::testing::WithParamInterface<TFlaechenFall> {};
+
+TEST_P(Wohnflaeche, SchliesstNurMitPositiverZahl) {
+  const TFlaechenFall& fall = GetParam();
+  const std::string meldung = fall.meldung;
+  ImNaechstenDialog([&] {
+    FlaecheEintippen(fall.text);
+    Klicken(Form9->Button1);
+    if (meldung.empty()) return;
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(meldungen_[0].Text, meldung);
+    EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel-Rechner");
+    EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkStop);
+    EXPECT_TRUE(Form9->isVisible());
+    EXPECT_EQ(Form9->Edit1->text().toStdString(), fall.text) << "the rejected text stays";
+    EXPECT_EQ(Form9->focusWidget(), Form9->Edit1);
+    FlaecheEintippen("1");
+    Klicken(Form9->Button1);
+  });
+  Klicken(Form1->SpeedButton7);
+  EXPECT_TRUE(Beantwortet(Form1->SpeedButton7));
+  if (meldung.empty()) {
+    EXPECT_TRUE(meldungen_.empty());
+    EXPECT_EQ(AngabenLesen().Wohnflaeche, fall.text) << "kept as typed, blanks and all";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialoge, Wohnflaeche,
+                         ::testing::Values(TFlaechenFall{"Leer", "", kKorrekt},
+                                           TFlaechenFall{"Null", "0", kPositiv},
+                                           TFlaechenFall{"Negativ", "-5", kPositiv},
+                                           TFlaechenFall{"PunktStattKomma", "75.5", kKorrekt},
+                                           TFlaechenFall{"MitKomma", "75,5", ""},
+                                           TFlaechenFall{"MitLeerzeichen", " 75 ", ""},
+                                           TFlaechenFall{"UnterlaufZuNull", "1e-50", kPositiv},
+                                           TFlaechenFall{"UeberFloat", "1e39", kKorrekt},
+                                           TFlaechenFall{"MitEinheit", "75 m²", kKorrekt},
+                                           TFlaechenFall{"FastFloatMaximum", "3,4e38", ""}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
+
+}  // namespace
 
 TEST_F(Oberflaeche, WiedergeoeffneteDialogeZeigenDieAntwortUndDenFokusImFeld) {
   Beantworten({.Wohnlage = 2, .Wohnflaeche = "42"});
   bool lageGewaehlt = false;
   ImNaechstenDialog([&] {
-    lageGewaehlt = Form3->RadioButton2->isChecked();
+    lageGewaehlt = Form3->Wohnlage() == 2;
     Klicken(Form3->Button1);
   });
   Klicken(Form1->SpeedButton2);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "Oberflaeche.h"
+#include "Vorschauen.h"
 #include "core/Auswertung.h"
 #include "dialogs/AngabenLesen.h"
 #include "dialogs/TForm2.h"
@@ -21,15 +22,6 @@ namespace {
 QList<QPushButton*> Fragen() {
   return {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3, Form1->SpeedButton6,
           Form1->SpeedButton7};
-}
-
-QList<TVorschaufenster*> OffeneVorschauen() {
-  QList<TVorschaufenster*> offen;
-  for (QWidget* fenster : QApplication::topLevelWidgets())
-    if (auto* vorschau = qobject_cast<TVorschaufenster*>(fenster);
-        vorschau && vorschau->isVisible() && vorschau->windowTitle() == QStringLiteral("Vorschau"))
-      offen << vorschau;
-  return offen;
 }
 
 // The example flat of age group V: 75 m², medium location, heating and bath, no glazing.
@@ -69,6 +61,7 @@ TEST_F(Oberflaeche, AltBuchstabeOeffnetDenDialogDerFrage) {
                          {Qt::Key_A, Form8, "Mietspiegel: Ausstattung"},
                          {Qt::Key_G, Form9, "Mietspiegel: Wohnungsgröße"}};
   for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.titel);
     QWidget* offen = nullptr;
     bool erledigt = false;
     ImNaechstenDialog([&] {
@@ -81,31 +74,44 @@ TEST_F(Oberflaeche, AltBuchstabeOeffnetDenDialogDerFrage) {
       }
     });
     Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
     QTest::keyClick(Form1, fall.taste, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return erledigt; })) << fall.titel;  // the press is animated
-    EXPECT_EQ(offen, fall.dialog) << fall.titel;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return erledigt; }));  // the press is animated
+    EXPECT_EQ(offen, fall.dialog);
     EXPECT_EQ(fall.dialog->windowTitle().toStdString(), fall.titel);
   }
 }
 
-TEST_F(Oberflaeche, AuswertenOhneVollstaendigeAngabenMeldetAlleFuenfFragen) {
-  const TAntworten faelle[] = {
-      {},                                                                     // right after start
-      {.Baualter = 4, .Wohnlage = 2, .Modernisierung = 3, .Ausstattung = 3},  // floor area missing
-      {.Baualter = 1, .Wohnlage = 1, .Modernisierung = 0, .Ausstattung = 1, .Wohnflaeche = "50"},
-  };
-  for (const TAntworten& antworten : faelle) {
-    SetUp();
-    Beantworten(antworten);
-    Klicken(Form1->Button1);
-    ASSERT_EQ(meldungen_.size(), 1u);
-    EXPECT_EQ(meldungen_[0].Text, kUnvollstaendig);
-    EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
-    EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkAusrufezeichen);
-    EXPECT_TRUE(OffeneVorschauen().isEmpty());
-  }
+struct TUnvollstaendig {
+  const char* name;
+  TAntworten antworten;
+};
+
+class Unvollstaendig : public Oberflaeche, public ::testing::WithParamInterface<TUnvollstaendig> {};
+
+TEST_P(Unvollstaendig, AuswertenMeldetAlleFuenfFragen) {
+  Beantworten(GetParam().antworten);
+  Klicken(Form1->Button1);
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_EQ(meldungen_[0].Text, kUnvollstaendig);
+  EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
+  EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkAusrufezeichen);
+  EXPECT_TRUE(OffeneVorschauen().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Hauptfenster, Unvollstaendig,
+    ::testing::Values(TUnvollstaendig{"GleichNachDemStart", {}},
+                      TUnvollstaendig{
+                          "WohnflaecheFehlt",
+                          {.Baualter = 4, .Wohnlage = 2, .Modernisierung = 3, .Ausstattung = 3}},
+                      TUnvollstaendig{"ModernisierungFehlt",
+                                      {.Baualter = 1,
+                                       .Wohnlage = 1,
+                                       .Modernisierung = 0,
+                                       .Ausstattung = 1,
+                                       .Wohnflaeche = "50"}}),
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST_F(Oberflaeche, VomStartBisZurVorschauAuchZweimalNebeneinander) {
   Beantworten(kBeispiel);
@@ -139,12 +145,14 @@ TEST_F(Oberflaeche, VomStartBisZurVorschauAuchZweimalNebeneinander) {
   Klicken(Form1->Button1);
   EXPECT_TRUE(zweiteGesehen);
   EXPECT_TRUE(meldungen_.empty());
-  EXPECT_TRUE(OffeneVorschauen().isEmpty());
+  EXPECT_TRUE(OffeneVorschauen().empty());
   EXPECT_FALSE(Form5->isVisible());
   EXPECT_EQ(AngabenLesen(), kBeispielBogen) << "the evaluation leaves the answers alone";
 }
 
-TEST_F(Oberflaeche, ZuruecksetzenNurNachJa) {
+class Zuruecksetzen : public Oberflaeche, public ::testing::WithParamInterface<TMeldungsantwort> {};
+
+TEST_P(Zuruecksetzen, NurNachJa) {
   const TAntworten alles{.Baualter = 2,
                          .Wohnlage = 3,
                          .Modernisierung = 1,
@@ -152,28 +160,32 @@ TEST_F(Oberflaeche, ZuruecksetzenNurNachJa) {
                          .Ausstattung = 1,
                          .Isolierverglasung = true,
                          .Wohnflaeche = "61,5"};
-  for (const TMeldungsantwort antwort : {TMeldungsantwort::Nein, TMeldungsantwort::Ja}) {
-    SetUp();
-    Beantworten(alles);
-    const TAngaben vorher = AngabenLesen();
-    antwort_ = antwort;
-    Klicken(Form1->Button2);
-    ASSERT_EQ(meldungen_.size(), 1u);
-    EXPECT_EQ(meldungen_[0].Text,
-              "Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann "
-              "verloren.");
-    EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
-    EXPECT_EQ(meldungen_[0].Art, TMeldungsart::JaNeinFrage);
-    const bool zurueck = antwort == TMeldungsantwort::Ja;
-    EXPECT_EQ(AngabenLesen(), zurueck ? TAngaben{} : vorher);
-    for (QPushButton* frage : Fragen())
-      EXPECT_EQ(Beantwortet(frage), !zurueck) << frage->text().toStdString();
-  }
+  Beantworten(alles);
+  const TAngaben vorher = AngabenLesen();
+  antwort_ = GetParam();
+  Klicken(Form1->Button2);
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_EQ(meldungen_[0].Text,
+            "Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann "
+            "verloren.");
+  EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
+  EXPECT_EQ(meldungen_[0].Art, TMeldungsart::JaNeinFrage);
+  const bool zurueck = GetParam() == TMeldungsantwort::Ja;
+  EXPECT_EQ(AngabenLesen(), zurueck ? TAngaben{} : vorher);
+  for (QPushButton* frage : Fragen())
+    EXPECT_EQ(Beantwortet(frage), !zurueck) << frage->text().toStdString();
+  if (!zurueck) return;
   meldungen_.clear();
   Klicken(Form1->Button1);
   ASSERT_EQ(meldungen_.size(), 1u);
   EXPECT_EQ(meldungen_[0].Text, kUnvollstaendig);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hauptfenster, Zuruecksetzen,
+                         ::testing::Values(TMeldungsantwort::Nein, TMeldungsantwort::Ja),
+                         [](const auto& fall) {
+                           return std::string(fall.param == TMeldungsantwort::Ja ? "Ja" : "Nein");
+                         });
 
 TEST_F(Oberflaeche, BeendenSchliesstDasHauptfensterOhneFrage) {
   Beantworten(kBeispiel);

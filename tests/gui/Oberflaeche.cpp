@@ -72,26 +72,24 @@ void Oberflaeche::Beantworten(const TAntworten& a) {
     });
     Klicken(knopf);
   };
-  auto option = [](int nummer, std::initializer_list<QRadioButton*> optionen) {
-    if (nummer > 0) Waehlen(optionen.begin()[nummer - 1]);
+  // A negative number opens the dialog and chooses nothing.
+  auto option = [](int nummer, QRadioButton* (*knopf)(int)) {
+    if (nummer > 0) Waehlen(knopf(nummer));
   };
   if (a.Baualter)
-    frage(Form1->SpeedButton1, Form2->Button1, [&] {
-      option(a.Baualter, {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3,
-                          Form2->RadioButton4, Form2->RadioButton5, Form2->RadioButton6});
-    });
+    frage(Form1->SpeedButton1, Form2->Button1,
+          [&] { option(a.Baualter, [](int n) { return Form2->Option(n); }); });
   if (a.Wohnlage)
-    frage(Form1->SpeedButton2, Form3->Button1, [&] {
-      option(a.Wohnlage, {Form3->RadioButton1, Form3->RadioButton2, Form3->RadioButton3});
-    });
+    frage(Form1->SpeedButton2, Form3->Button1,
+          [&] { option(a.Wohnlage, [](int n) { return Form3->Option(n); }); });
   if (a.Modernisierung)
     frage(Form1->SpeedButton3, Form4->Button1, [&] {
-      option(a.Modernisierung, {Form4->RadioButton1, Form4->RadioButton4, Form4->RadioButton5});
-      option(a.Bad, {Form4->RadioButton2, Form4->RadioButton3});
+      option(a.Modernisierung, [](int n) { return Form4->GradOption(n); });
+      option(a.Bad, [](int n) { return Form4->BadOption(n); });
     });
   if (a.Ausstattung || a.Isolierverglasung)
     frage(Form1->SpeedButton6, Form8->Button1, [&] {
-      option(a.Ausstattung, {Form8->RadioButton1, Form8->RadioButton2, Form8->RadioButton3});
+      option(a.Ausstattung, [](int n) { return Form8->Option(n); });
       if (a.Isolierverglasung != Form8->CheckBox1->isChecked()) Waehlen(Form8->CheckBox1);
     });
   if (a.Wohnflaeche)

@@ -2,28 +2,23 @@
 // with exit code 0 through "&Beenden", also while previews wait.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QProcess>
+#include <QByteArray>
+#include <QList>
+
+#include "Prozess.h"
 
 namespace {
 
-QString Programm() { return QStringLiteral(STARTMESSUNG_PATH); }
-
 // Runs the program with the start-up hook and returns its exit code (-1: no normal exit).
 int Starten(const char* nachStart, QByteArray* ausgabe) {
-  QProcess prozess;
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  umgebung.insert(QStringLiteral("MIETSPIEGEL_NACH_START"), QString::fromLatin1(nachStart));
-  prozess.setProcessEnvironment(umgebung);
-  prozess.start(Programm(), {});
-  if (!prozess.waitForFinished(30000)) {
-    prozess.kill();
-    prozess.waitForFinished();
-    return -1;
-  }
-  *ausgabe = prozess.readAllStandardOutput();
-  return prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1;
+  TProzessAufruf aufruf;
+  aufruf.Argumente = {STARTMESSUNG_PATH};
+  aufruf.Umgebung = {"QT_QPA_PLATFORM=offscreen",
+                     std::string("MIETSPIEGEL_NACH_START=") + nachStart};
+  aufruf.ZeitgrenzeMs = 30000;
+  const TProzessErgebnis e = ProzessAusfuehren(aufruf);
+  *ausgabe = QByteArray::fromStdString(e.Ausgabe);
+  return e.Code;
 }
 
 }  // namespace

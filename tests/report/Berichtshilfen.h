@@ -1,12 +1,12 @@
 // Shared helpers of the report tests: sample evaluations and poppler tools.
 #pragma once
 
-#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
+#include "Prozess.h"
 #include "core/Auswertung.h"
 #include "core/Dokument.h"
 
@@ -21,19 +21,10 @@ inline TDokument Auswertung(const TAngaben& angaben, char dezimaltrennzeichen = 
   return dok;
 }
 
-// Readable form of a document for comparisons: one "style|text" line per paragraph.
-inline std::string Lesbar(const TDokument& dok) {
-  std::string s;
-  for (const TAbsatz& a : dok.Absaetze())
-    s += std::string(AbsatzstilName(a.Stil)) + "|" + a.Text + "\n";
-  return s;
-}
-
 inline QString Ausfuehren(const QString& programm, const QStringList& argumente) {
-  QProcess p;
-  p.start(programm, argumente);
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<fehlgeschlagen>");
-  return QString::fromUtf8(p.readAllStandardOutput());
+  std::vector<std::string> aufruf{programm.toStdString()};
+  for (const QString& a : argumente) aufruf.push_back(a.toStdString());
+  return QString::fromStdString(AusgabeVon(aufruf));
 }
 
 // Runs of whitespace (pdftotext's line breaks included) become one blank.

@@ -50,7 +50,8 @@ TEST_P(PdfSeiten, KopfFussUndAuswertungstitelJeSeite) {
     const QRegularExpression groesse(
         QStringLiteral("Page\\s+%1 size:\\s+([0-9.]+) x ([0-9.]+) pts \\(A4\\)").arg(seite));
     const auto treffer = groesse.match(info);
-    ASSERT_TRUE(treffer.hasMatch()) << info.toStdString();
+    EXPECT_TRUE(treffer.hasMatch()) << info.toStdString();
+    if (!treffer.hasMatch()) continue;
     EXPECT_NEAR(treffer.captured(1).toDouble(), 595.3, 0.5);
     EXPECT_NEAR(treffer.captured(2).toDouble(), 841.9, 0.5);
   }

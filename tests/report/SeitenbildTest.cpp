@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
+
 #include "Berichtshilfen.h"
 #include "pages/Seitenlayout.h"
 
@@ -65,8 +67,10 @@ TEST_F(LangeAuswertungAlsBild, LinienLiegenInIhrenBaendernUndReichenUeberDieBand
       SCOPED_TRACE(std::string(l.name) + " Seite " + std::to_string(s + 1));
       const QImage& b = bilder_[s];
       const int mitte = Px(l.obenMm + kLinie / 2);
-      for (int x = Px(kRand) + 1; x < Px(kRand + kBandBreite) - 1; x += 7)
-        ASSERT_TRUE(Tinte(b, x, mitte)) << x;
+      int luecke = -1;  // the first spot along the rule without ink
+      for (int x = Px(kRand) + 1; x < Px(kRand + kBandBreite) - 1 && luecke < 0; x += 7)
+        if (!Tinte(b, x, mitte)) luecke = x;
+      EXPECT_EQ(luecke, -1);
       EXPECT_FALSE(Tinte(b, Px(kRand) - 3, mitte));
       EXPECT_FALSE(Tinte(b, Px(kRand + kBandBreite) + 3, mitte));
       const QRectF tinte =
@@ -103,17 +107,19 @@ TEST_F(LangeAuswertungAlsBild, AlleTinteLiegtInDenKaestenDerEintraege) {
       const bool erwartet = s == 0 ? k.seite1 : k.seite2;
       EXPECT_EQ(!TinteIn(b, k.mm).isNull(), erwartet);
     }
-    // Nothing outside the boxes.
-    for (int y = 0; y < b.height(); y += 2)
-      for (int x = 0; x < b.width(); x += 2) {
+    // Nothing outside the boxes; the first stray ink is named.
+    std::optional<QPointF> ausserhalb;
+    for (int y = 0; y < b.height() && !ausserhalb; y += 2)
+      for (int x = 0; x < b.width() && !ausserhalb; x += 2) {
         if (!Tinte(b, x, y)) continue;
         const QPointF mm(x / kPxProMm, y / kPxProMm);
         bool drin = false;
         for (const Kasten& k : kaesten)
           drin = drin || k.mm.adjusted(-toleranz, -toleranz, toleranz, toleranz).contains(mm);
-        ASSERT_TRUE(drin) << "Seite " << s + 1 << " Tinte bei " << mm.x() << ", " << mm.y()
-                          << " mm";
+        if (!drin) ausserhalb = mm;
       }
+    EXPECT_FALSE(ausserhalb) << "Seite " << s + 1 << " Tinte bei " << ausserhalb->x() << ", "
+                             << ausserhalb->y() << " mm";
   }
 }
 

@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "Angabensetzen.h"
 #include "Berichtshilfen.h"
 #include "Meldungsprotokoll.h"
+#include "Vorschauen.h"
 #include "app/Start.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -26,13 +28,6 @@
 #include "widgets/Meldung.h"
 
 namespace {
-
-std::vector<TVorschaufenster*> OffeneVorschauen() {
-  std::vector<TVorschaufenster*> offen;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* v = qobject_cast<TVorschaufenster*>(w); v && v->isVisible()) offen.push_back(v);
-  return offen;
-}
 
 class Vorschau : public ::testing::Test {
 protected:
@@ -61,7 +56,7 @@ TEST_F(Vorschau, EigenesFensterMitEigenerKopieSeitenbreiteUndBlaettern) {
   EXPECT_TRUE(v->isWindow());
   EXPECT_EQ(v->windowModality(), Qt::NonModal);
   EXPECT_TRUE(v->windowState() & Qt::WindowMaximized);
-  EXPECT_EQ(Lesbar(v->Dokument()), Lesbar(Auswertung(kLangeAngaben)));
+  EXPECT_EQ(v->Dokument().MitStilnamen(), Auswertung(kLangeAngaben).MitStilnamen());
   EXPECT_EQ(v->Seitenzahl(), 2);
   auto* widget = v->findChild<QPrintPreviewWidget*>();
   ASSERT_NE(widget, nullptr);
@@ -121,7 +116,8 @@ TEST_F(Vorschau, OhneDruckerMeldenDruckenUndEinrichtungDasStattStillZuScheitern)
     SCOPED_TRACE(aktion);
     meldungen_.clear();
     v->findChild<QAction*>(QString::fromLatin1(aktion))->trigger();
-    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(meldungen_.size(), 1u);
+    if (meldungen_.size() != 1u) continue;
     EXPECT_TRUE(
         QString::fromStdString(meldungen_[0].Text).contains(QStringLiteral("kein Drucker")));
     EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
@@ -152,7 +148,6 @@ TEST_F(Vorschau, PdfSpeichernSchreibtDieSeitenOderMeldetDenFehler) {
 class Auswerten : public Vorschau {
 protected:
   void SetUp() override {
-    Vorschau::SetUp();
     FensterErzeugen();
     // Close anything a broken test leaves open, so that the waits end.
     wachhund_.setSingleShot(true);
@@ -165,15 +160,6 @@ protected:
     Vorschau::TearDown();
     FensterFreigeben();
   }
-  static void Beantworten(bool lang) {
-    (lang ? Form2->RadioButton1 : Form2->RadioButton1)->setChecked(true);
-    (lang ? Form3->RadioButton3 : Form3->RadioButton1)->setChecked(true);
-    Form4->RadioButton1->setChecked(true);
-    (lang ? Form4->RadioButton3 : Form4->RadioButton2)->setChecked(true);
-    (lang ? Form8->RadioButton3 : Form8->RadioButton1)->setChecked(true);
-    Form8->CheckBox1->setChecked(false);
-    Form9->Edit1->setText(lang ? QStringLiteral("120") : QStringLiteral("40"));
-  }
   QTimer wachhund_;
 };
 
@@ -184,27 +170,27 @@ TEST_F(Auswerten, ZweiVorschauenGleichzeitigJedeMitIhrenSeiten) {
     v->close();
     ablauf.push_back(std::string(name) + (Form5->isHidden() ? " zu, Formular verborgen" : " zu"));
   };
-  Beantworten(false);
+  AngabenSetzen(kKurzeAngaben);
   QTimer::singleShot(0, [&] {
     const auto offen = OffeneVorschauen();
     ASSERT_EQ(offen.size(), 1u);
     TVorschaufenster* a = offen[0];
-    EXPECT_EQ(Lesbar(a->Dokument()),
-              Lesbar(Auswertung(kKurzeAngaben, SystemDezimaltrennzeichen())));
+    EXPECT_EQ(a->Dokument().MitStilnamen(),
+              Auswertung(kKurzeAngaben, SystemDezimaltrennzeichen()).MitStilnamen());
     EXPECT_EQ(a->Seitenzahl(), 1);
-    Beantworten(true);
+    AngabenSetzen(kLangeAngaben);
     QTimer::singleShot(0, [&, a] {
       const auto beide = OffeneVorschauen();
       ASSERT_EQ(beide.size(), 2u);
       TVorschaufenster* b = beide[0] == a ? beide[1] : beide[0];
-      EXPECT_EQ(
-          Lesbar(a->Dokument()),
-          Lesbar(Auswertung(kKurzeAngaben,
-                            SystemDezimaltrennzeichen())));  // untouched by the second evaluation
-      EXPECT_EQ(Lesbar(b->Dokument()),
-                Lesbar(Auswertung(kLangeAngaben, SystemDezimaltrennzeichen())));
-      EXPECT_EQ(Lesbar(Form5->RichEdit1),
-                Lesbar(Auswertung(kLangeAngaben, SystemDezimaltrennzeichen())));
+      EXPECT_EQ(a->Dokument().MitStilnamen(),
+                Auswertung(kKurzeAngaben,
+                           SystemDezimaltrennzeichen())
+                    .MitStilnamen());  // untouched by the second evaluation
+      EXPECT_EQ(b->Dokument().MitStilnamen(),
+                Auswertung(kLangeAngaben, SystemDezimaltrennzeichen()).MitStilnamen());
+      EXPECT_EQ(Form5->RichEdit1.MitStilnamen(),
+                Auswertung(kLangeAngaben, SystemDezimaltrennzeichen()).MitStilnamen());
       schliessen(a, "A");
       EXPECT_TRUE(b->isVisible());
       EXPECT_EQ(b->Seitenzahl(), 2);

@@ -2,17 +2,12 @@
 // exit code and a message, and a PDF that cannot be written leaves nothing.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Werkzeug.h"
-
-extern char** environ;
 
 namespace {
 
@@ -25,38 +20,18 @@ struct Ergebnis {
 };
 
 // Starts the tool with exactly these arguments (no shell in between), in
-// `arbeitsverzeichnis`, with stdout discarded.
-Ergebnis starten(const std::vector<std::string>& argumente, const fs::path& arbeitsverzeichnis,
+// `arbeitsverzeichnis`, with stdout discarded. A file size limit stands for a
+// full disk; permission bits do not stop root, so a read-only file needs an
+// ordinary user.
+Ergebnis Starten(const std::vector<std::string>& argumente, const fs::path& arbeitsverzeichnis,
                  long dateigroesseGrenze = -1, bool alsNutzer = false) {
-  const fs::path fehlerDatei = arbeitsverzeichnis / "stderr.txt";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(arbeitsverzeichnis.c_str()) != 0) _exit(120);
-    if (!freopen("/dev/null", "w", stdout) || !freopen(fehlerDatei.c_str(), "w", stderr))
-      _exit(121);
-    if (dateigroesseGrenze >= 0) {
-      // A full disk, as far as this process can tell: writes beyond the limit fail.
-      std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit grenze{static_cast<rlim_t>(dateigroesseGrenze),
-                          static_cast<rlim_t>(dateigroesseGrenze)};
-      setrlimit(RLIMIT_FSIZE, &grenze);
-    }
-    // Permission bits do not stop root: a read-only file needs an ordinary user.
-    if (alsNutzer && getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(123);
-    std::vector<char*> argv{const_cast<char*>(TOOL_PATH)};
-    for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execve(TOOL_PATH, argv.data(), environ);
-    _exit(122);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  Ergebnis e;
-  if (WIFEXITED(status)) e.code = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) e.signal = WTERMSIG(status);
-  e.fehler = lesen(fehlerDatei);
-  fs::remove(fehlerDatei);
-  return e;
+  TProzessAufruf aufruf = Werkzeug(argumente);
+  aufruf.Arbeitsverzeichnis = arbeitsverzeichnis;
+  aufruf.AusgabeVerwerfen = true;
+  aufruf.DateigroesseGrenze = dateigroesseGrenze;
+  aufruf.AlsNutzer = alsNutzer;
+  const TProzessErgebnis p = ProzessAusfuehren(aufruf);
+  return {p.Code, p.Signal, p.Fehler};
 }
 
 class TemporaeresVerzeichnis {
@@ -67,9 +42,9 @@ public:
     fs::create_directories(pfad_);
   }
   ~TemporaeresVerzeichnis() { fs::remove_all(pfad_); }
-  const fs::path& pfad() const { return pfad_; }
+  const fs::path& Pfad() const { return pfad_; }
   // Everything in it but the files named.
-  std::vector<std::string> inhalt() const {
+  std::vector<std::string> Inhalt() const {
     std::vector<std::string> namen;
     for (const auto& e : fs::directory_iterator(pfad_))
       namen.push_back(e.path().filename().string());
@@ -83,11 +58,11 @@ private:
 };
 
 // The complete flat with the decimal separator given, whatever the locale.
-const std::vector<std::string> kMitKomma = mit(kVollstaendig, {"--dezimaltrennzeichen", ","});
+const std::vector<std::string> kMitKomma = Mit(kVollstaendig, {"--dezimaltrennzeichen", ","});
 
 }  // namespace
 
-TEST(WerkzeugEingaben, AnyArgumentVectorEndsWithADefinedExitCode) {
+TEST(WerkzeugEingaben, JederArgumentvektorEndetMitDefiniertemExitCode) {
   // clang-format off
   const char* const bausteine[] = {
       "--baualter", "--wohnlage", "--modernisierung", "--bad", "--ausstattung",
@@ -116,22 +91,22 @@ TEST(WerkzeugEingaben, AnyArgumentVectorEndsWithADefinedExitCode) {
         argumente.emplace_back(static_cast<size_t>(20000 + zahl(100000)), "9,-e"[zahl(4)]);
       }
     }
-    const Ergebnis e = starten(argumente, verzeichnis.pfad());
+    const Ergebnis e = Starten(argumente, verzeichnis.Pfad());
     std::string zeile;
     for (const std::string& a : argumente) zeile += " [" + a.substr(0, 40) + "]";
-    ASSERT_EQ(e.signal, 0) << "crashed with signal " << e.signal << " on" << zeile;
-    ASSERT_NE(e.code, 122) << "could not start the tool";
-    EXPECT_TRUE(e.code >= 0 && e.code <= 3) << e.code << zeile;
+    SCOPED_TRACE(zeile);
+    EXPECT_EQ(e.signal, 0) << "crashed with signal " << e.signal;
+    EXPECT_TRUE(e.code >= 0 && e.code <= 3) << e.code;
     if (e.code != 0) {
-      EXPECT_FALSE(e.fehler.empty()) << "no message for exit " << e.code << zeile;
+      EXPECT_FALSE(e.fehler.empty()) << "no message for exit " << e.code;
     }
     if (e.code == 2) {
-      EXPECT_NE(e.fehler.find("Aufruf:"), std::string::npos) << zeile;
+      EXPECT_NE(e.fehler.find("Aufruf:"), std::string::npos);
     }
   }
 }
 
-TEST(WerkzeugEingaben, UnwritablePdfGivesExitCode3AndLeavesNothing) {
+TEST(WerkzeugEingaben, UnschreibbaresPdfGibtExitCode3UndHinterlaesstNichts) {
   TemporaeresVerzeichnis verzeichnis;
   struct Fall {
     const char* name;
@@ -145,34 +120,34 @@ TEST(WerkzeugEingaben, UnwritablePdfGivesExitCode3AndLeavesNothing) {
       {"unwritable place", "/proc/auswertung.pdf", -1},
   };
   for (const Fall& f : faelle) {
-    const Ergebnis e = starten(mit(kMitKomma, {"--pdf", f.pdf}), verzeichnis.pfad(), f.grenze);
+    const Ergebnis e = Starten(Mit(kMitKomma, {"--pdf", f.pdf}), verzeichnis.Pfad(), f.grenze);
     EXPECT_EQ(e.code, 3) << f.name << ": " << e.fehler;
     EXPECT_NE(e.fehler.find("nicht als PDF-Datei"), std::string::npos)
         << f.name << ": " << e.fehler;
-    EXPECT_EQ(verzeichnis.inhalt(), std::vector<std::string>{}) << f.name;
+    EXPECT_EQ(verzeichnis.Inhalt(), std::vector<std::string>{}) << f.name;
   }
   // A read-only file is refused, and stays as it was.
   {
-    const fs::path datei = verzeichnis.pfad() / "schreibgeschuetzt.pdf";
+    const fs::path datei = verzeichnis.Pfad() / "schreibgeschuetzt.pdf";
     std::ofstream(datei) << "alt";
     fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(verzeichnis.pfad(), fs::perms::all);
+    fs::permissions(verzeichnis.Pfad(), fs::perms::all);
     const Ergebnis e =
-        starten(mit(kMitKomma, {"--pdf", datei.string()}), verzeichnis.pfad(), -1, true);
+        Starten(Mit(kMitKomma, {"--pdf", datei.string()}), verzeichnis.Pfad(), -1, true);
     ASSERT_NE(e.code, 123) << "could not switch to an ordinary user";
     // 122: an ordinary user may not reach the build directory (under /root, say).
     if (e.code == 122) GTEST_SKIP() << "the tool is out of an ordinary user's reach here";
     EXPECT_EQ(e.code, 3) << e.fehler;
     EXPECT_NE(e.fehler.find("schreibgeschützt"), std::string::npos) << e.fehler;
-    EXPECT_EQ(lesen(datei), "alt");
-    EXPECT_EQ(verzeichnis.inhalt(), std::vector<std::string>{"schreibgeschuetzt.pdf"});
+    EXPECT_EQ(Lesen(datei), "alt");
+    EXPECT_EQ(verzeichnis.Inhalt(), std::vector<std::string>{"schreibgeschuetzt.pdf"});
     fs::remove(datei);
   }
 
   // An existing file survives a failed attempt unchanged.
-  { std::ofstream(verzeichnis.pfad() / "auswertung.pdf") << "alt"; }
-  const Ergebnis e = starten(mit(kMitKomma, {"--pdf", "auswertung.pdf"}), verzeichnis.pfad(), 4096);
+  { std::ofstream(verzeichnis.Pfad() / "auswertung.pdf") << "alt"; }
+  const Ergebnis e = Starten(Mit(kMitKomma, {"--pdf", "auswertung.pdf"}), verzeichnis.Pfad(), 4096);
   EXPECT_EQ(e.code, 3);
-  EXPECT_EQ(lesen(verzeichnis.pfad() / "auswertung.pdf"), "alt");
-  EXPECT_EQ(verzeichnis.inhalt(), std::vector<std::string>{"auswertung.pdf"});
+  EXPECT_EQ(Lesen(verzeichnis.Pfad() / "auswertung.pdf"), "alt");
+  EXPECT_EQ(verzeichnis.Inhalt(), std::vector<std::string>{"auswertung.pdf"});
 }

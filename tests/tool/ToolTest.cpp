@@ -1,9 +1,7 @@
 // Runs the headless evaluation tool as a process.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 
 #include "Werkzeug.h"
 
@@ -14,29 +12,16 @@ struct Lauf {
   std::string aus, fehler;
 };
 
-std::string quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-Lauf starten(const std::vector<std::string>& argumente, const std::string& umgebung = "") {
-  const auto dir = std::filesystem::temp_directory_path();
-  const std::string aus = (dir / ("tool_out_" + std::to_string(::getpid()))).string();
-  const std::string err = (dir / ("tool_err_" + std::to_string(::getpid()))).string();
-  std::string befehl = umgebung + " " + quote(TOOL_PATH);
-  for (const std::string& a : argumente) befehl += " " + quote(a);
-  befehl += " >" + aus + " 2>" + err;
-  const int status = std::system(befehl.c_str());
-  Lauf l{WIFEXITED(status) ? WEXITSTATUS(status) : -1, lesen(aus), lesen(err)};
-  std::filesystem::remove(aus);
-  std::filesystem::remove(err);
-  return l;
+Lauf Starten(const std::vector<std::string>& argumente, const std::string& umgebung = "") {
+  TProzessAufruf aufruf = Werkzeug(argumente);
+  if (!umgebung.empty()) aufruf.Umgebung = {umgebung};
+  const TProzessErgebnis e = ProzessAusfuehren(aufruf);
+  return {e.Code, e.Ausgabe, e.Fehler};
 }
 
 }  // namespace
 
-TEST(Werkzeug, ExitCodesAndMessages) {
+TEST(Werkzeug, ExitCodesUndMeldungen) {
   struct Fall {
     const char* name;
     std::vector<std::string> argumente;
@@ -44,26 +29,26 @@ TEST(Werkzeug, ExitCodesAndMessages) {
     const char* fehlerEnthaelt;
   };
   const Fall faelle[] = {
-      {"complete", mit(kVollstaendig, {"--dezimaltrennzeichen", ","}), 0, ""},
+      {"complete", Mit(kVollstaendig, {"--dezimaltrennzeichen", ","}), 0, ""},
       {"nothing answered", {}, 1, "Bevor die Auswertung durchgeführt werden kann, müssen Sie"},
       {"floor area missing",
        {"--baualter", "1", "--wohnlage", "1", "--modernisierung", "keine", "--ausstattung", "1"},
        1,
        "zur Wohnungsgröße vornehmen."},
       {"point under comma",
-       mit(kVollstaendig, {"--wohnflaeche", "75.5", "--dezimaltrennzeichen", ","}), 1, "Bevor"},
+       Mit(kVollstaendig, {"--wohnflaeche", "75.5", "--dezimaltrennzeichen", ","}), 1, "Bevor"},
       {"beyond single precision",
-       mit(kVollstaendig, {"--wohnflaeche", "1e39", "--dezimaltrennzeichen", ","}), 1, "Bevor"},
+       Mit(kVollstaendig, {"--wohnflaeche", "1e39", "--dezimaltrennzeichen", ","}), 1, "Bevor"},
       {"unknown option", {"--farbe", "rot"}, 2, "Aufruf:"},
-      {"out of range", mit(kVollstaendig, {"--baualter", "7"}), 2, "--baualter"},
-      {"not a number", mit(kVollstaendig, {"--wohnlage", "zwei"}), 2, "--wohnlage"},
+      {"out of range", Mit(kVollstaendig, {"--baualter", "7"}), 2, "--baualter"},
+      {"not a number", Mit(kVollstaendig, {"--wohnlage", "zwei"}), 2, "--wohnlage"},
       {"missing value", {"--baualter"}, 2, "Wert fehlt"},
-      {"bad separator", mit(kVollstaendig, {"--dezimaltrennzeichen", ";"}), 2, "Aufruf:"},
-      {"bad format", mit(kVollstaendig, {"--format", "html"}), 2, "Aufruf:"},
-      {"bad modernisation", mit(kVollstaendig, {"--modernisierung", "halb"}), 2, "Aufruf:"},
+      {"bad separator", Mit(kVollstaendig, {"--dezimaltrennzeichen", ";"}), 2, "Aufruf:"},
+      {"bad format", Mit(kVollstaendig, {"--format", "html"}), 2, "Aufruf:"},
+      {"bad modernisation", Mit(kVollstaendig, {"--modernisierung", "halb"}), 2, "Aufruf:"},
   };
   for (const Fall& f : faelle) {
-    const Lauf l = starten(f.argumente);
+    const Lauf l = Starten(f.argumente);
     EXPECT_EQ(l.code, f.code) << f.name << ": " << l.fehler;
     EXPECT_NE(l.fehler.find(f.fehlerEnthaelt), std::string::npos) << f.name << ": " << l.fehler;
     if (f.code != 0) {
@@ -72,8 +57,8 @@ TEST(Werkzeug, ExitCodesAndMessages) {
   }
 }
 
-TEST(Werkzeug, StyledOutputIsOneUtf8LinePerParagraph) {
-  const Lauf l = starten(mit(kVollstaendig, {"--dezimaltrennzeichen", ","}));
+TEST(Werkzeug, StilausgabeEineUtf8ZeileJeAbsatz) {
+  const Lauf l = Starten(Mit(kVollstaendig, {"--dezimaltrennzeichen", ","}));
   ASSERT_EQ(l.code, 0) << l.fehler;
   EXPECT_EQ(l.aus.rfind("asFett\tLindwerk\nasFett\tQuartierbund e. V.\n", 0), 0u);
   EXPECT_NE(l.aus.find("\nasFettRot\tBezogen auf Ihre Wohnfläche von 75,00 Quadratmeter liegt die "
@@ -83,8 +68,8 @@ TEST(Werkzeug, StyledOutputIsOneUtf8LinePerParagraph) {
   EXPECT_EQ(l.aus.find('\r'), std::string::npos);
 }
 
-TEST(Werkzeug, TextOutputIsWindows1252WithCrLf) {
-  const Lauf l = starten(mit(kVollstaendig, {"--dezimaltrennzeichen", ".", "--format", "text"}));
+TEST(Werkzeug, TextausgabeIstWindows1252MitCrLf) {
+  const Lauf l = Starten(Mit(kVollstaendig, {"--dezimaltrennzeichen", ".", "--format", "text"}));
   ASSERT_EQ(l.code, 0) << l.fehler;
   EXPECT_EQ(l.aus.rfind("Lindwerk\r\nQuartierbund e. V.\r\nMieterschutverein\r\n\r\n", 0), 0u);
   EXPECT_NE(l.aus.find("Wohnfl\xe4"
@@ -95,36 +80,36 @@ TEST(Werkzeug, TextOutputIsWindows1252WithCrLf) {
   EXPECT_EQ(std::count(l.aus.begin(), l.aus.end(), '\r'), 40);
 }
 
-TEST(Werkzeug, FloorAreaIsTakenAsTypedAndSeparatorFollowsTheLocale) {
-  const Lauf blanks = starten(mit(kVollstaendig, {"--wohnflaeche", " 75 "}), "LC_ALL=de_DE.UTF-8");
+TEST(Werkzeug, WohnflaecheWieGetipptTrennzeichenNachGebietsschema) {
+  const Lauf blanks = Starten(Mit(kVollstaendig, {"--wohnflaeche", " 75 "}), "LC_ALL=de_DE.UTF-8");
   EXPECT_EQ(blanks.code, 0) << blanks.fehler;
-  const Lauf deutsch = starten(mit(kVollstaendig, {"--wohnflaeche", "75,5"}), "LC_ALL=de_DE.UTF-8");
+  const Lauf deutsch = Starten(Mit(kVollstaendig, {"--wohnflaeche", "75,5"}), "LC_ALL=de_DE.UTF-8");
   EXPECT_EQ(deutsch.code, 0) << deutsch.fehler;
   EXPECT_NE(deutsch.aus.find("von 75,50 Quadratmeter"), std::string::npos);
   const Lauf englisch =
-      starten(mit(kVollstaendig, {"--wohnflaeche", "75.5"}), "LC_ALL=en_US.UTF-8");
+      Starten(Mit(kVollstaendig, {"--wohnflaeche", "75.5"}), "LC_ALL=en_US.UTF-8");
   EXPECT_EQ(englisch.code, 0) << englisch.fehler;
   EXPECT_NE(englisch.aus.find("von 75.50 Quadratmeter"), std::string::npos);
 }
 
-TEST(Werkzeug, PdfGoesToTheFileAndNothingToStdout) {
+TEST(Werkzeug, PdfInDieDateiNichtsAufStdout) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("tool_pdf_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string pdf = (dir / "auswertung.pdf").string();
-  const Lauf l = starten(mit(kVollstaendig, {"--pdf", pdf}));
+  const Lauf l = Starten(Mit(kVollstaendig, {"--pdf", pdf}));
   EXPECT_EQ(l.code, 0) << l.fehler;
   EXPECT_EQ(l.aus, "");
   EXPECT_EQ(l.fehler, "");
-  EXPECT_EQ(lesen(pdf).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(Lesen(pdf).rfind("%PDF-", 0), 0u);
 
   // With --format the document goes to stdout as well.
-  const Lauf beides = starten(mit(kVollstaendig, {"--pdf", pdf, "--format", "text"}));
+  const Lauf beides = Starten(Mit(kVollstaendig, {"--pdf", pdf, "--format", "text"}));
   EXPECT_EQ(beides.code, 0);
   EXPECT_EQ(beides.aus.rfind("Lindwerk\r\n", 0), 0u);
 
   // A file that cannot be written: exit code 3, a message, and nothing left behind.
-  const Lauf fehlt = starten(mit(kVollstaendig, {"--pdf", (dir / "fehlt" / "a.pdf").string()}));
+  const Lauf fehlt = Starten(Mit(kVollstaendig, {"--pdf", (dir / "fehlt" / "a.pdf").string()}));
   EXPECT_EQ(fehlt.code, 3);
   EXPECT_NE(fehlt.fehler.find("nicht als PDF-Datei"), std::string::npos) << fehlt.fehler;
   EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));

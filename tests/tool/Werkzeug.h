@@ -7,18 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "Prozess.h"
+
 // Group V, medium location, heating and bath, no glazing, 75 square metres.
 inline const std::vector<std::string> kVollstaendig = {
     "--baualter",    "4", "--wohnlage",    "2", "--modernisierung", "keine",
     "--ausstattung", "3", "--wohnflaeche", "75"};
 
-inline std::vector<std::string> mit(std::vector<std::string> a,
+// The tool with these arguments, as a process to start.
+inline TProzessAufruf Werkzeug(const std::vector<std::string>& argumente) {
+  TProzessAufruf aufruf;
+  aufruf.Argumente = {TOOL_PATH};
+  aufruf.Argumente.insert(aufruf.Argumente.end(), argumente.begin(), argumente.end());
+  return aufruf;
+}
+
+inline std::vector<std::string> Mit(std::vector<std::string> a,
                                     const std::vector<std::string>& mehr) {
   a.insert(a.end(), mehr.begin(), mehr.end());
   return a;
 }
 
-inline std::string lesen(const std::filesystem::path& pfad) {
+inline std::string Lesen(const std::filesystem::path& pfad) {
   std::ifstream f(pfad, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
