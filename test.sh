@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the suite with
-# warnings as errors, the formatting check, the suite again under
+# warnings as errors, the formatting check, the include rule, clang-tidy, the suite again under
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and the
 # fuzzers for a bounded time each.
 set -euo pipefail
@@ -13,8 +13,10 @@ echo "== Tests"
 scripts/bauen.sh -DMIETSPIEGEL_WERROR=ON
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 900)
 
-echo "== Formatierung"
+echo "== Formatierung, Schichtenregel, clang-tidy"
 scripts/format_pruefen.sh
+scripts/schichten_pruefen.sh
+scripts/tidy.sh
 
 echo "== Tests unter Sanitizern"
 cmake -S . -B build/sanitizer -DCMAKE_BUILD_TYPE=Debug -DMIETSPIEGEL_SANITIZE=ON \

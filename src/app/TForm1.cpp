@@ -114,8 +114,11 @@ void TForm1::DialogeVerbinden() {
                                                           {Form4, SpeedButton3},
                                                           {Form8, SpeedButton6},
                                                           {Form9, SpeedButton7}};
-  for (const auto& [dialog, frage] : paare)
-    connect(dialog, &TFrageDialog::Beantwortet, this, [this, frage] { FrageBeantwortet(frage); });
+  for (const auto& paar : paare) {
+    QPushButton* frage = paar.second;
+    connect(paar.first, &TFrageDialog::Beantwortet, this,
+            [this, frage] { FrageBeantwortet(frage); });
+  }
 }
 
 void TForm1::SpeedButton1Click(QObject*) { Form2->exec(); }

@@ -37,7 +37,9 @@ int TForm2::Baualter() const {
   return GewaehlteNummer({o[0], o[1], o[2], o[3], o[4], o[5]});
 }
 
-QRadioButton* TForm2::Option(int nummer) const { return Optionen().at(nummer - 1); }
+QRadioButton* TForm2::Option(int nummer) const {
+  return Optionen().at(static_cast<size_t>(nummer - 1));
+}
 
 void TForm2::Zuruecksetzen() {
   for (QRadioButton* option : Optionen()) OptionAbwaehlen(option);

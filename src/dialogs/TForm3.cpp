@@ -40,7 +40,9 @@ std::array<QRadioButton*, 3> TForm3::Optionen() const {
 
 int TForm3::Wohnlage() const { return GewaehlteNummer({RadioButton1, RadioButton2, RadioButton3}); }
 
-QRadioButton* TForm3::Option(int nummer) const { return Optionen().at(nummer - 1); }
+QRadioButton* TForm3::Option(int nummer) const {
+  return Optionen().at(static_cast<size_t>(nummer - 1));
+}
 
 void TForm3::Zuruecksetzen() {
   for (QRadioButton* option : Optionen()) OptionAbwaehlen(option);

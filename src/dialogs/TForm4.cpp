@@ -111,8 +111,12 @@ TBadModernisierung TForm4::Bad() const {
   return kBaeder[GewaehlteNummer({RadioButton2, RadioButton3})];
 }
 
-QRadioButton* TForm4::GradOption(int nummer) const { return Grade().at(nummer - 1); }
-QRadioButton* TForm4::BadOption(int nummer) const { return Baeder().at(nummer - 1); }
+QRadioButton* TForm4::GradOption(int nummer) const {
+  return Grade().at(static_cast<size_t>(nummer - 1));
+}
+QRadioButton* TForm4::BadOption(int nummer) const {
+  return Baeder().at(static_cast<size_t>(nummer - 1));
+}
 
 void TForm4::Zuruecksetzen() {
   for (QRadioButton* option : Grade()) OptionAbwaehlen(option);

@@ -42,7 +42,9 @@ int TForm8::Ausstattung() const {
 
 bool TForm8::Isolierverglasung() const { return CheckBox1->isChecked(); }
 
-QRadioButton* TForm8::Option(int nummer) const { return Optionen().at(nummer - 1); }
+QRadioButton* TForm8::Option(int nummer) const {
+  return Optionen().at(static_cast<size_t>(nummer - 1));
+}
 
 void TForm8::Zuruecksetzen() {
   for (QRadioButton* option : Optionen()) OptionAbwaehlen(option);

@@ -43,9 +43,9 @@ const Fall kFaelle[] = {
     {"IV full, bath after 1990 raises the range", 4, 3, 3, moVoll, bmNach1990, true,
      {"Ihre Wohnung gilt als voll modernisiert.", "Sie hat ab 1980 eine Zentral-",
       "Ferner verfügt Ihre Wohnung über Thermofenster",
-      "Ihr Bad wurde nach 1990 modernisiert. Daher ist ein Zuschlag von bis zu 0,13 Euro je "
-      "Quadratmeter Wohnfläche möglich. Unter Berücksichtigung dieses Zuschlages liegt der neue "
-      "Quadratmeterpreis zwischen 5,83 und 6,41 Euro.",
+      ("Ihr Bad wurde nach 1990 modernisiert. Daher ist ein Zuschlag von bis zu 0,13 Euro je "
+       "Quadratmeter Wohnfläche möglich. Unter Berücksichtigung dieses Zuschlages liegt der neue "
+       "Quadratmeterpreis zwischen 5,83 und 6,41 Euro."),
       "sind zusätzliche Zuschläge möglich."},
      "5,83-6,41"},
     {"IV full without glazing: contradiction, bath still counts", 4, 3, 2, moVoll, bmVor1980,

@@ -60,7 +60,7 @@ std::string Stellen(const TDezimalziffern& z, long oben, long unten) {
   return s;
 }
 
-TDezimalziffern Normiert(std::string s, long oben) {
+TDezimalziffern Normiert(const std::string& s, long oben) {
   const std::size_t erste = s.find_first_not_of('0');
   if (erste == std::string::npos) return {};
   const std::size_t letzte = s.find_last_not_of('0');

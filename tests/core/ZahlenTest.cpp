@@ -48,7 +48,7 @@ TEST(ZahlLesen, LehntAllesAndereAb) {
       "75\n", "1e99999", "-1e99999",
       "\xd9\xa7\xd9\xa5",          // Arabic-Indic digits
       "\xef\xbc\x97\xef\xbc\x95",  // full-width digits
-      "\xc2\xa0" "75",             // no-break space is no blank
+      ("\xc2\xa0" "75"),           // no-break space is no blank
   };
   // clang-format on
   for (const char* text : comma)

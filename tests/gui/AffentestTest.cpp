@@ -342,7 +342,7 @@ private:
 
   int Zahl(int grenze) { return std::uniform_int_distribution<int>(0, grenze - 1)(zufall_); }
 
-  void Protokoll(std::string aktion) {
+  void Protokoll(const std::string& aktion) {
     protokoll_.push_back(std::to_string(schritt_) + ": " + aktion.substr(0, 120));
     if (protokoll_.size() > 25) protokoll_.pop_front();
   }

@@ -21,7 +21,7 @@ void Oberflaeche::SetUp() {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
 }
 
-void Oberflaeche::Sobald(std::function<bool()> bereit, std::function<void()> aktion) {
+void Oberflaeche::Sobald(const std::function<bool()>& bereit, const std::function<void()>& aktion) {
   auto* abfrage = new QTimer;
   abfrage->setInterval(1);
   auto frist = std::make_shared<QDeadlineTimer>(5000);
@@ -38,7 +38,7 @@ void Oberflaeche::Sobald(std::function<bool()> bereit, std::function<void()> akt
   abfrage->start();
 }
 
-void Oberflaeche::ImNaechstenDialog(std::function<void()> aktion) {
+void Oberflaeche::ImNaechstenDialog(const std::function<void()>& aktion) {
   QWidget* vorher = OffenerDialog();
   Sobald([vorher] { return OffenerDialog() && OffenerDialog() != vorher; },
          [aktion] {
@@ -65,7 +65,7 @@ void Oberflaeche::FlaecheEintippen(const char* text) {
 }
 
 void Oberflaeche::Beantworten(const TAntworten& a) {
-  auto frage = [](QPushButton* knopf, QPushButton* ok, std::function<void()> eingabe) {
+  auto frage = [](QPushButton* knopf, QPushButton* ok, const std::function<void()>& eingabe) {
     ImNaechstenDialog([=] {
       eingabe();
       Klicken(ok);

@@ -39,9 +39,9 @@ protected:
 
   // Runs `aktion` inside the modal dialog (or nested loop) that the next call
   // opens. A modal dialog still open afterwards is a failure and is closed.
-  static void ImNaechstenDialog(std::function<void()> aktion);
+  static void ImNaechstenDialog(const std::function<void()>& aktion);
   // Runs `aktion` from the event loop as soon as `bereit` holds (at most 5 s).
-  static void Sobald(std::function<bool()> bereit, std::function<void()> aktion);
+  static void Sobald(const std::function<bool()>& bereit, const std::function<void()>& aktion);
   static void FlaecheEintippen(const char* text);
 
   // Opens each question's dialog through its button and answers it.

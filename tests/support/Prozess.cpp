@@ -28,6 +28,7 @@ std::vector<std::string> Umgebung(const std::vector<std::string>& zusaetzlich) {
 
 std::vector<char*> Zeiger(std::vector<std::string>& texte) {
   std::vector<char*> zeiger;
+  zeiger.reserve(texte.size() + 1);
   for (std::string& t : texte) zeiger.push_back(t.data());
   zeiger.push_back(nullptr);
   return zeiger;
