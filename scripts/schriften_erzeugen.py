@@ -1,12 +1,21 @@
 #!/usr/bin/python3
-"""Makes the program's own fonts, Haldenfurt Sans regular and bold, from
-Liberation Sans 2 (Debian package fonts-liberation2; fontTools from
-python3-fonttools). The files it writes to resources/schriften/ are committed,
-so this only needs to run again to change them:
+"""Makes the program's own fonts from Liberation Sans 2 (Debian package
+fonts-liberation2; fontTools from python3-fonttools). The files it writes to
+resources/schriften/ are committed, so this only needs to run again to change
+them:
 
     scripts/schriften_erzeugen.py
 
-What changes against Liberation Sans:
+Two families, regular and bold each:
+- Haldenfurt Sans, for the windows: every character and the hinting of
+  Liberation Sans, so typed text and small sizes on screen stay as they were.
+- Haldenfurt Sans Seite, for the report pages: only the printable characters
+  of Windows-1252 (every text of an evaluation is Windows-1252), which makes
+  laying out and writing a PDF markedly cheaper. The hinting stays: Qt's PDF
+  writer embeds the outlines as the hinter leaves them at 2048 pixels per em,
+  so a font without it would change the PDF's glyphs by a unit here and there.
+
+What changes against Liberation Sans in both:
 - U+0009 gets its own empty glyph. Without one Qt draws a tab with the space
   glyph, and its PDF writer then names the space glyph after the lowest code
   point reaching it, U+0009: every blank in a PDF's text layer read as a tab.
@@ -14,18 +23,20 @@ What changes against Liberation Sans:
   map, so none of them can reach a glyph.
 - The family is renamed (Liberation and Arimo are Reserved Font Names of the
   SIL Open Font License, resources/schriften/OFL.txt).
-Outlines, metrics, kerning and hinting stay as they are, so pages and windows
-look exactly as with Liberation Sans (Arial's metrics).
+Outlines, metrics and kerning stay as they are, so pages and windows look
+exactly as with Liberation Sans (Arial's metrics).
 """
 import pathlib
 import sys
 
+from fontTools import subset
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables._g_l_y_f import Glyph
 
 QUELLE = pathlib.Path("/usr/share/fonts/truetype/liberation2")
 ZIEL = pathlib.Path(__file__).resolve().parent.parent / "resources" / "schriften"
 FAMILIE = "Haldenfurt Sans"
+SEITENFAMILIE = "Haldenfurt Sans Seite"
 SCHNITTE = {"Regular": "LiberationSans-Regular.ttf", "Bold": "LiberationSans-Bold.ttf"}
 TAB_GLYPHE = "uni0009"
 
@@ -34,12 +45,36 @@ def Steuerzeichen(code):
     return code < 0x20 or 0x7F <= code <= 0x9F
 
 
-def Umbenennen(schrift, schnitt):
-    postscript = FAMILIE.replace(" ", "") + "-" + schnitt
-    voll = FAMILIE if schnitt == "Regular" else f"{FAMILIE} {schnitt}"
+def Windows1252():
+    zeichen = set(range(0x20, 0x7F)) | set(range(0xA0, 0x100))
+    for code in range(0x80, 0xA0):
+        try:
+            zeichen.add(ord(bytes([code]).decode("cp1252")))
+        except UnicodeDecodeError:
+            pass  # five codes are unassigned
+    return zeichen
+
+
+def FuerSeitenKuerzen(schrift):
+    optionen = subset.Options()
+    optionen.hinting = True
+    optionen.legacy_kern = True
+    optionen.name_IDs = ["*"]
+    optionen.name_languages = ["*"]
+    optionen.notdef_outline = True
+    optionen.glyph_names = True
+    optionen.drop_tables += ["FFTM"]  # FontForge's time stamps
+    teiler = subset.Subsetter(optionen)
+    teiler.populate(unicodes=Windows1252())
+    teiler.subset(schrift)
+
+
+def Umbenennen(schrift, familie, schnitt):
+    postscript = familie.replace(" ", "") + "-" + schnitt
+    voll = familie if schnitt == "Regular" else f"{familie} {schnitt}"
     version = str(schrift["name"].getDebugName(5))
     neu = {
-        1: FAMILIE,
+        1: familie,
         3: f"{version}; {postscript}",
         4: voll,
         6: postscript,
@@ -47,7 +82,8 @@ def Umbenennen(schrift, schnitt):
         7: None,
         8: None,
         10: "Liberation Sans 2.1.5 with the control characters taken out of its "
-        "character map and its family renamed, for the Mietspiegelrechner Haldenfurt.",
+        "character map and its family renamed, for the Mietspiegelrechner Haldenfurt"
+        + ("; only Windows-1252." if familie == SEITENFAMILIE else "."),
     }
     tabelle = schrift["name"]
     for eintrag in list(tabelle.names):
@@ -86,16 +122,19 @@ def ZeichenZuordnen(schrift):
 
 def main():
     ZIEL.mkdir(parents=True, exist_ok=True)
-    for schnitt, datei in SCHNITTE.items():
-        schrift = TTFont(QUELLE / datei, recalcTimestamp=False)
-        TabGlypheAnlegen(schrift)
-        ZeichenZuordnen(schrift)
-        Umbenennen(schrift, schnitt)
-        # A fixed modification date keeps the output reproducible.
-        schrift["head"].modified = schrift["head"].created
-        ziel = ZIEL / f"{FAMILIE.replace(' ', '')}-{schnitt}.ttf"
-        schrift.save(ziel, reorderTables=True)
-        print(ziel)
+    for familie in (FAMILIE, SEITENFAMILIE):
+        for schnitt, datei in SCHNITTE.items():
+            schrift = TTFont(QUELLE / datei, recalcTimestamp=False)
+            if familie == SEITENFAMILIE:
+                FuerSeitenKuerzen(schrift)
+            TabGlypheAnlegen(schrift)
+            ZeichenZuordnen(schrift)
+            Umbenennen(schrift, familie, schnitt)
+            # A fixed modification date keeps the output reproducible.
+            schrift["head"].modified = schrift["head"].created
+            ziel = ZIEL / f"{familie.replace(' ', '')}-{schnitt}.ttf"
+            schrift.save(ziel, reorderTables=True)
+            print(ziel)
 
 
 if __name__ == "__main__":

@@ -32,7 +32,9 @@ constexpr char kKonfiguration[] = R"(<?xml version="1.0"?>
 void SchriftenLaden() {
   SchriftdatenRegistrieren();
   for (const char* name :
-       {":/schriften/HaldenfurtSans-Regular.ttf", ":/schriften/HaldenfurtSans-Bold.ttf"}) {
+       {":/schriften/HaldenfurtSans-Regular.ttf", ":/schriften/HaldenfurtSans-Bold.ttf",
+        ":/schriften/HaldenfurtSansSeite-Regular.ttf",
+        ":/schriften/HaldenfurtSansSeite-Bold.ttf"}) {
     const QResource datei(QString::fromLatin1(name));
     // Stored uncompressed: Qt's font engine reads the data where rcc put it.
     const QByteArray daten =

@@ -1,9 +1,12 @@
-// The program's own fonts: Haldenfurt Sans regular and bold, Arial's metrics
+// The program's own fonts, regular and bold, with Arial's metrics
 // (resources/schriften, made by scripts/schriften_erzeugen.py).
 #pragma once
 
-// The family every window and every page asks for.
+// The family of every window: all characters of Liberation Sans, hinted.
 inline constexpr const char* kSchriftfamilie = "Haldenfurt Sans";
+// The family of the report pages: the same glyphs, Windows-1252 only, which
+// is cheaper to lay out and to embed in a PDF.
+inline constexpr const char* kSeitenschriftfamilie = "Haldenfurt Sans Seite";
 
 // Call once, before the QGuiApplication or QApplication is created. Qt's font
 // database then sees only the bundled fonts, whatever the system has installed
