@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the suite with
-# warnings as errors, the formatting check, the suite again under
+# warnings as errors, the Debian package, the formatting check, the suite again under
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and the
 # fuzzers for a bounded time each.
 set -euo pipefail
@@ -12,6 +12,9 @@ jobs="$(nproc)"
 echo "== Tests"
 scripts/bauen.sh -DMIETSPIEGEL_WERROR=ON
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 900)
+
+echo "== Debian-Paket"
+scripts/paket_pruefen.sh build
 
 echo "== Formatierung"
 scripts/format_pruefen.sh
