@@ -5,8 +5,9 @@
 // it prints its CLOCK_MONOTONIC time and its resident memory once the window is
 // shown, and quits. The two programs are started alternately; medians.
 //
-//   xvfb-run -a build/bench/bench_start [runs]     (X11, as on a desktop)
-//   QT_QPA_PLATFORM=offscreen build/bench/bench_start [runs]
+//   xvfb-run -a build/bench/bench_start [runs [program]]     (X11, as on a desktop)
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_start [runs [program]]
+// program: another build of mietspiegel-startmessung, e.g. an older one.
 #include <cstdlib>
 
 #include "Prozessvergleich.h"

@@ -2,7 +2,8 @@
 // QGuiApplication start and exit (leere_anwendung), both on the offscreen
 // platform. The two programs are started alternately; medians.
 //
-//   build/bench/bench_werkzeug [runs]
+//   build/bench/bench_werkzeug [runs [tool]]
+// tool: another build of mietspiegel-auswertung, e.g. an older one.
 #include <cstdlib>
 #include <string>
 
@@ -17,8 +18,8 @@ int main(int argc, char** argv) {
   const bool ok = prozessvergleich::Vergleichen(
       {"QGuiApplication", {LEERE_ANWENDUNG}},
       {"tool --pdf",
-       {WERKZEUG, "--baualter", "1", "--wohnlage", "3", "--modernisierung", "voll", "--bad",
-        "nach1990", "--ausstattung", "3", "--wohnflaeche", "120", "--pdf", pdf}},
+       {argc > 2 ? argv[2] : WERKZEUG, "--baualter", "1", "--wohnlage", "3", "--modernisierung",
+        "voll", "--bad", "nach1990", "--ausstattung", "3", "--wohnflaeche", "120", "--pdf", pdf}},
       runden, false);
   std::remove(pdf.c_str());
   rmdir(vorlage);
