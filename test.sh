@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the suite with
-# warnings as errors, the formatting check, the include rule, clang-tidy, the suite again under
+# warnings as errors, the Debian package, the formatting check, the include rule, clang-tidy,
+# the suite again under
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and the
 # fuzzers for a bounded time each.
 set -euo pipefail
@@ -12,6 +13,9 @@ jobs="$(nproc)"
 echo "== Tests"
 scripts/bauen.sh -DMIETSPIEGEL_WERROR=ON
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 900)
+
+echo "== Debian-Paket"
+scripts/paket_pruefen.sh build
 
 echo "== Formatierung, Schichtenregel, clang-tidy"
 scripts/format_pruefen.sh

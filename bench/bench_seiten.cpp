@@ -6,6 +6,7 @@
 
 #include "core/Auswertung.h"
 #include "pages/PdfExport.h"
+#include "pages/Schriften.h"
 #include "pages/Seitenlayout.h"
 
 static void BM_LangeAuswertungAlsPdf(benchmark::State& state) {
@@ -26,6 +27,7 @@ BENCHMARK(BM_LangeAuswertungAlsPdf)
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  SchriftenEinrichten();
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

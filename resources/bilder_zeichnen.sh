@@ -22,3 +22,34 @@ convert -size 32x32 xc:none \
   -fill '#f3e3b5' -stroke '#6d5a2c' -draw 'rectangle 5,14 27,30' \
   -stroke none -fill '#1f4e9a' -font "$schrift" -pointsize 15 -gravity center \
   -annotate +0+7 '€' -colors 16 PNG8:programm.png
+
+# The desktop icons in hicolor: the program icon as SVG (the euro sign taken
+# from the font as a path, so the SVG needs no font) and at several sizes.
+mkdir -p icons
+/usr/bin/python3 - "$schrift" > icons/mietspiegel.svg <<'PY'
+import sys
+from fontTools.pens.svgPathPen import SVGPathPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.ttLib import TTFont
+schrift = TTFont(sys.argv[1])
+glyphen = schrift.getGlyphSet()
+euro = glyphen[schrift.getBestCmap()[0x20AC]]
+s = 15 / schrift["head"].unitsPerEm  # 15 pixels per em, as in programm.png
+stift = SVGPathPen(glyphen, lambda v: f"{v:.3f}".rstrip("0").rstrip("."))
+euro.draw(TransformPen(stift, (s, 0, 0, -s, 16 - 556.5 * s, 23 + 705 * s)))
+print(f'''<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+  <polygon points="16,2 30,14 2,14" fill="#c0392b" stroke="#7b1d14" stroke-width="1"/>
+  <rect x="5" y="14" width="22" height="16" fill="#f3e3b5" stroke="#6d5a2c" stroke-width="1"/>
+  <path d="{stift.getCommands()}" fill="#1f4e9a"/>
+</svg>''')
+PY
+for groesse in 16 32 48 64 128 256; do
+  f=$(awk "BEGIN{print $groesse/32}")
+  mkdir -p "icons/${groesse}x${groesse}"
+  convert -size "${groesse}x${groesse}" xc:none \
+    -fill '#c0392b' -stroke '#7b1d14' -strokewidth 1 -draw "scale $f,$f polygon 16,2 30,14 2,14" \
+    -fill '#f3e3b5' -stroke '#6d5a2c' -draw "scale $f,$f rectangle 5,14 27,30" \
+    -stroke none -fill '#1f4e9a' -font "$schrift" -pointsize "$(awk "BEGIN{print 15*$f}")" \
+    -gravity center -annotate "+0+$(awk "BEGIN{print 7*$f}")" '€' \
+    "icons/${groesse}x${groesse}/mietspiegel.png"
+done

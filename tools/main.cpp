@@ -8,6 +8,7 @@
 #include "core/Auswertung.h"
 #include "pages/Dezimaltrennzeichen.h"
 #include "pages/PdfExport.h"
+#include "pages/Schriften.h"
 #include "tools/Optionen.h"
 
 namespace {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     PlattformWaehlen();
     qInstallMessageHandler(QtMeldungen);
     int qtArgc = 1;
+    SchriftenEinrichten();
     QGuiApplication app(qtArgc, argv);
     QString meldung;
     if (!PdfSpeichern(dok, QFile::decodeName(o->PdfDatei->c_str()), meldung)) {

@@ -5,6 +5,7 @@
 
 #include "app/Start.h"
 #include "app/TForm1.h"
+#include "pages/Schriften.h"
 #include "widgets/Meldung.h"
 
 #ifdef MIETSPIEGEL_STARTMESSUNG
@@ -15,6 +16,7 @@ void NachStartEinrichten(QWidget* hauptfenster);
 
 int main(int argc, char* argv[]) {
   // Qt reads its own platform arguments; the program has none of its own.
+  SchriftenEinrichten();
   QApplication anwendung(argc, argv);
   try {
     AnwendungEinrichten();

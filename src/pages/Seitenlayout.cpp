@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "pages/Logos.h"
+#include "pages/Schriften.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const QColor kRot(255, 0, 0);
 // Fonts carry pixel sizes in reference dots: a point size would be resolved
 // again against each target device and come out wrong under the scaled painter.
 QFont Arial(double punktgroesse, bool fett) {
-  QFont f(QStringLiteral("Arial"));
+  QFont f(QString::fromLatin1(kSeitenschriftfamilie));
   f.setPixelSize(static_cast<int>(std::lround(punktgroesse / 72.0 * TSeitenlayout::kDpi)));
   f.setBold(fett);
   f.setItalic(false);

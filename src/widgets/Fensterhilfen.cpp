@@ -8,9 +8,11 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "pages/Schriften.h"
+
 QFont Schrift(int pixel, bool fett) {
   QFont schrift;
-  schrift.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  schrift.setFamily(QString::fromLatin1(kSchriftfamilie));
   schrift.setStyleHint(QFont::SansSerif);
   schrift.setPixelSize(pixel);
   schrift.setBold(fett);

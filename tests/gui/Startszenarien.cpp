@@ -1,6 +1,7 @@
 // What the measuring build of the program does once its main window is up,
 // chosen by MIETSPIEGEL_NACH_START (see Startmessung.h).
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
+#include "dialogs/TForm7.h"
 #include "dialogs/TForm8.h"
 #include "dialogs/TForm9.h"
 
@@ -32,11 +34,25 @@ void ZweiVorschauenDannBeenden() {
   Form1->Button1->click();
 }
 
+// Saves what the main window and each dialog look like as PNG files into the
+// directory MIETSPIEGEL_BILDER names, then quits.
+void FensterbilderSpeichern() {
+  const QDir ziel(qEnvironmentVariable("MIETSPIEGEL_BILDER"));
+  const std::pair<const char*, QWidget*> fenster[] = {
+      {"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3}, {"Form4", Form4},
+      {"Form7", Form7}, {"Form8", Form8}, {"Form9", Form9}};
+  for (const auto& [name, f] : fenster)
+    f->grab().save(ziel.filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+  Form1->Beenden1->trigger();
+}
+
 }  // namespace
 
 void NachStartEinrichten(QWidget* hauptfenster) {
   if (qgetenv("MIETSPIEGEL_NACH_START") == "vorschauen-beenden")
     StartmessungEinrichten(hauptfenster, ZweiVorschauenDannBeenden);
+  else if (qgetenv("MIETSPIEGEL_NACH_START") == "fensterbilder")
+    StartmessungEinrichten(hauptfenster, FensterbilderSpeichern);
   else
     StartmessungEinrichten(hauptfenster, [] { Form1->Beenden1->trigger(); });
 }

@@ -6,11 +6,13 @@
 
 #include "app/Start.h"
 #include "app/TForm1.h"
+#include "pages/Schriften.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // German number settings: the decimal separator is the comma.
   qputenv("LC_ALL", "de_DE.UTF-8");
+  SchriftenEinrichten();
   QApplication app(argc, argv);
   AnwendungEinrichten();
   // Closing a preview must not end the application's event loops.

@@ -3,8 +3,11 @@
 
 #include <QApplication>
 
+#include "pages/Schriften.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  SchriftenEinrichten();
   QApplication app(argc, argv);
   // Closing a test's last preview must not end the application's event loops.
   QApplication::setQuitOnLastWindowClosed(false);

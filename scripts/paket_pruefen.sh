@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build directory (default: build), unpacks it
+# into a scratch root and checks it: its files, its Depends, the desktop file,
+# the AppStream metainfo, the man page, and the unpacked tool writing a PDF.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bau=$(realpath "${1:-build}")
+if ! ausgabe=$(cd "$bau" && cpack -G DEB 2>&1); then
+  echo "$ausgabe"
+  exit 1
+fi
+paket=$(ls -t "$bau"/mietspiegel_*.deb | head -n 1)
+wurzel=$(mktemp -d)
+trap 'rm -rf "$wurzel"' EXIT
+dpkg-deb -x "$paket" "$wurzel"
+
+fehler=0
+pruefen() { # Beschreibung, Befehl...
+  local was=$1
+  shift
+  if ! "$@"; then
+    echo "FEHLER: $was"
+    fehler=1
+  fi
+}
+for datei in usr/bin/mietspiegel usr/bin/mietspiegel-auswertung \
+  usr/share/applications/mietspiegel.desktop \
+  usr/share/metainfo/de.quartierbund.mietspiegel.metainfo.xml \
+  usr/share/man/man1/mietspiegel-auswertung.1.gz \
+  usr/share/icons/hicolor/scalable/apps/mietspiegel.svg \
+  usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/mietspiegel.png \
+  usr/share/doc/mietspiegel/OFL-Schriften.txt; do
+  pruefen "$datei fehlt im Paket" test -s "$wurzel/$datei"
+done
+# The fonts travel inside the programs.
+for programm in mietspiegel mietspiegel-auswertung; do
+  pruefen "$programm enthält die Schriften nicht" grep -q HaldenfurtSansSeite-Regular "$wurzel/usr/bin/$programm"
+done
+
+depends=$(dpkg-deb -f "$paket" Depends)
+for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libfontconfig1; do
+  pruefen "Depends nennt $bibliothek nicht: $depends" grep -q "\b$bibliothek\b" <<<"$depends"
+done
+pruefen "Depends nennt Pakete für Entwickler: $depends" \
+  bash -c "! grep -qE -- '-dev\b|fonts-' <<<'$depends'"
+
+pruefen "desktop-file-validate" desktop-file-validate "$wurzel/usr/share/applications/mietspiegel.desktop"
+pruefen "appstreamcli validate" appstreamcli validate --no-net --pedantic \
+  "$wurzel/usr/share/metainfo/de.quartierbund.mietspiegel.metainfo.xml" >/dev/null
+pruefen "Man-Seite" bash -c "zcat '$wurzel/usr/share/man/man1/mietspiegel-auswertung.1.gz' |
+  LC_ALL=C.UTF-8 groff -man -Tutf8 -K utf8 -ww -z 2>&1 | (! grep .)"
+
+# The unpacked tool writes the longest evaluation as a two-page PDF.
+pdf="$wurzel/auswertung.pdf"
+pruefen "das entpackte Werkzeug schreibt kein PDF" env QT_QPA_PLATFORM=offscreen \
+  "$wurzel/usr/bin/mietspiegel-auswertung" --baualter 1 --wohnlage 3 --modernisierung voll \
+  --bad nach1990 --ausstattung 3 --wohnflaeche 120 --pdf "$pdf"
+pruefen "das PDF hat nicht zwei Seiten" bash -c "pdfinfo '$pdf' | grep -qE '^Pages: +2$'"
+pruefen "das PDF bettet die eigenen Schriften nicht ein" bash -c "pdffonts '$pdf' | grep -q HaldenfurtSansSeite-Regular"
+
+if [ "$fehler" -ne 0 ]; then
+  echo "Das Paket $paket ist nicht in Ordnung."
+  exit 1
+fi
+echo "Paket $(basename "$paket") in Ordnung."

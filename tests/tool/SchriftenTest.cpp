@@ -1,0 +1,78 @@
+// The tool's pages do not depend on the fonts or the font configuration of the
+// system: with a configuration that offers only DejaVu, and with one that
+// offers no font at all, the PDF renders exactly as in a normal run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "Werkzeug.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kLang =
+    "--baualter 1 --wohnlage 3 --modernisierung voll --bad nach1990 --ausstattung 3 "
+    "--wohnflaeche 120 --dezimaltrennzeichen ,";
+
+class Schriften : public ::testing::Test {
+protected:
+  void SetUp() override {
+    verzeichnis_ = fs::temp_directory_path() / ("schriften_" + std::to_string(::getpid()));
+    fs::create_directories(verzeichnis_);
+  }
+  void TearDown() override { fs::remove_all(verzeichnis_); }
+
+  std::string Konfiguration(const std::string& name, const std::string& inhalt) const {
+    const fs::path datei = verzeichnis_ / (name + ".conf");
+    std::ofstream(datei) << "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                         << inhalt << "<cachedir>" << (verzeichnis_ / "cache").string()
+                         << "</cachedir>\n</fontconfig>\n";
+    return datei.string();
+  }
+
+  // Writes the longest evaluation as a PDF, renders it with pdftoppm and
+  // returns the pages' PNG files; umgebung prefixes the tool's command.
+  std::vector<std::string> Seitenbilder(const std::string& name, const std::string& umgebung) {
+    const std::string pdf = (verzeichnis_ / (name + ".pdf")).string();
+    const std::string befehl = "env QT_QPA_PLATFORM=offscreen " + umgebung + " '" + TOOL_PATH +
+                               "' " + kLang + " --pdf '" + pdf + "' >/dev/null 2>&1";
+    const int status = std::system(befehl.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << befehl;
+    const std::string bilder = (verzeichnis_ / name).string();
+    const std::string rendern = "pdftoppm -r 100 -png '" + pdf + "' '" + bilder + "'";
+    EXPECT_EQ(std::system(rendern.c_str()), 0) << rendern;
+    std::vector<std::string> seiten;
+    for (int i = 1; fs::exists(bilder + "-" + std::to_string(i) + ".png"); ++i)
+      seiten.push_back(lesen(bilder + "-" + std::to_string(i) + ".png"));
+    return seiten;
+  }
+
+  fs::path verzeichnis_;
+};
+
+TEST_F(Schriften, SeitenGleichMitNurDejaVuUndOhneSchriften) {
+  const std::vector<std::string> normal = Seitenbilder("normal", "");
+  ASSERT_EQ(normal.size(), 2u);
+  const struct {
+    const char* name;
+    std::string konfiguration;
+  } faelle[] = {
+      {"nur-dejavu", Konfiguration("nur-dejavu", "<dir>/usr/share/fonts/truetype/dejavu</dir>\n")},
+      {"ohne-schriften", Konfiguration("ohne-schriften", "")},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::vector<std::string> seiten =
+        Seitenbilder(fall.name, "FONTCONFIG_FILE='" + fall.konfiguration + "'");
+    EXPECT_EQ(seiten.size(), normal.size());
+    for (size_t i = 0; i < std::min(seiten.size(), normal.size()); ++i)
+      EXPECT_TRUE(seiten[i] == normal[i]) << "page " << i + 1 << " differs";
+  }
+}
+
+}  // namespace
