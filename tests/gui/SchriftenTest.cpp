@@ -13,9 +13,9 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "Prozess.h"
 #include "app/TForm1.h"
 #include "dialogs/TForm9.h"
 #include "pages/Schriften.h"
@@ -27,21 +27,14 @@ const char* const kFenster[] = {"Form1", "Form2", "Form3", "Form4", "Form7", "Fo
 // Starts the program, which saves each window as a PNG file into `bilder`
 // and quits; fontconfigDatei empty: the system's configuration.
 bool FensterbilderSpeichern(const QString& bilder, const QString& fontconfigDatei) {
-  QProcess prozess;
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  umgebung.insert(QStringLiteral("MIETSPIEGEL_NACH_START"), QStringLiteral("fensterbilder"));
-  umgebung.insert(QStringLiteral("MIETSPIEGEL_BILDER"), bilder);
+  TProzessAufruf aufruf;
+  aufruf.Argumente = {STARTMESSUNG_PATH};
+  aufruf.Umgebung = {"QT_QPA_PLATFORM=offscreen", "MIETSPIEGEL_NACH_START=fensterbilder",
+                     "MIETSPIEGEL_BILDER=" + bilder.toStdString()};
   if (!fontconfigDatei.isEmpty())
-    umgebung.insert(QStringLiteral("FONTCONFIG_FILE"), fontconfigDatei);
-  prozess.setProcessEnvironment(umgebung);
-  prozess.start(QStringLiteral(STARTMESSUNG_PATH), {});
-  if (!prozess.waitForFinished(30000)) {
-    prozess.kill();
-    prozess.waitForFinished();
-    return false;
-  }
-  return prozess.exitStatus() == QProcess::NormalExit && prozess.exitCode() == 0;
+    aufruf.Umgebung.push_back("FONTCONFIG_FILE=" + fontconfigDatei.toStdString());
+  aufruf.ZeitgrenzeMs = 30000;
+  return ProzessAusfuehren(aufruf).Code == 0;
 }
 
 QString KonfigurationSchreiben(const QTemporaryDir& verzeichnis, const char* name,

@@ -9,12 +9,12 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <map>
 
 #include "Berichtshilfen.h"
+#include "Prozess.h"
 #include "pages/PdfExport.h"
 #include "pages/Seitenlayout.h"
 
@@ -84,16 +84,16 @@ QStringList PypdfSeiten(const QString& pdf) {
       "import json, sys, pypdf\n"
       "seiten = pypdf.PdfReader(sys.argv[1]).pages\n"
       "print(json.dumps([s.extract_text() for s in seiten]))\n";
-  QProcess python;
-  python.start(QStringLiteral("/usr/bin/python3"),
-               {QStringLiteral("-c"), QString::fromLatin1(kSkript), pdf});
-  if (!python.waitForFinished(60000) || python.exitCode() != 0) {
-    ADD_FAILURE() << "pypdf (python3-pypdf) failed: "
-                  << python.readAllStandardError().toStdString();
+  TProzessAufruf aufruf;
+  aufruf.Argumente = {"/usr/bin/python3", "-c", kSkript, pdf.toStdString()};
+  const TProzessErgebnis python = ProzessAusfuehren(aufruf);
+  if (python.Code != 0) {
+    ADD_FAILURE() << "pypdf (python3-pypdf) failed: " << python.Fehler;
     return {};
   }
   QStringList seiten;
-  for (const QJsonValue& s : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+  for (const QJsonValue& s :
+       QJsonDocument::fromJson(QByteArray::fromStdString(python.Ausgabe)).array())
     seiten.append(s.toString());
   return seiten;
 }

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Werkzeug.h"
 
@@ -15,9 +14,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kLang =
-    "--baualter 1 --wohnlage 3 --modernisierung voll --bad nach1990 --ausstattung 3 "
-    "--wohnflaeche 120 --dezimaltrennzeichen ,";
+const std::vector<std::string> kLang = {"--baualter",
+                                        "1",
+                                        "--wohnlage",
+                                        "3",
+                                        "--modernisierung",
+                                        "voll",
+                                        "--bad",
+                                        "nach1990",
+                                        "--ausstattung",
+                                        "3",
+                                        "--wohnflaeche",
+                                        "120",
+                                        "--dezimaltrennzeichen",
+                                        ","};
 
 class Schriften : public ::testing::Test {
 protected:
@@ -36,19 +46,22 @@ protected:
   }
 
   // Writes the longest evaluation as a PDF, renders it with pdftoppm and
-  // returns the pages' PNG files; umgebung prefixes the tool's command.
-  std::vector<std::string> Seitenbilder(const std::string& name, const std::string& umgebung) {
+  // returns the pages' PNG files; umgebung is added to the tool's environment.
+  std::vector<std::string> Seitenbilder(const std::string& name,
+                                        const std::vector<std::string>& umgebung) {
     const std::string pdf = (verzeichnis_ / (name + ".pdf")).string();
-    const std::string befehl = "env QT_QPA_PLATFORM=offscreen " + umgebung + " '" + TOOL_PATH +
-                               "' " + kLang + " --pdf '" + pdf + "' >/dev/null 2>&1";
-    const int status = std::system(befehl.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << befehl;
+    TProzessAufruf aufruf = Werkzeug(Mit(kLang, {"--pdf", pdf}));
+    aufruf.Umgebung = umgebung;
+    aufruf.Umgebung.push_back("QT_QPA_PLATFORM=offscreen");
+    const TProzessErgebnis werkzeug = ProzessAusfuehren(aufruf);
+    EXPECT_EQ(werkzeug.Code, 0) << werkzeug.Fehler;
     const std::string bilder = (verzeichnis_ / name).string();
-    const std::string rendern = "pdftoppm -r 100 -png '" + pdf + "' '" + bilder + "'";
-    EXPECT_EQ(std::system(rendern.c_str()), 0) << rendern;
+    TProzessAufruf rendern;
+    rendern.Argumente = {"/usr/bin/pdftoppm", "-r", "100", "-png", pdf, bilder};
+    EXPECT_EQ(ProzessAusfuehren(rendern).Code, 0) << "pdftoppm";
     std::vector<std::string> seiten;
     for (int i = 1; fs::exists(bilder + "-" + std::to_string(i) + ".png"); ++i)
-      seiten.push_back(lesen(bilder + "-" + std::to_string(i) + ".png"));
+      seiten.push_back(Lesen(bilder + "-" + std::to_string(i) + ".png"));
     return seiten;
   }
 
@@ -56,7 +69,7 @@ protected:
 };
 
 TEST_F(Schriften, SeitenGleichMitNurDejaVuUndOhneSchriften) {
-  const std::vector<std::string> normal = Seitenbilder("normal", "");
+  const std::vector<std::string> normal = Seitenbilder("normal", {});
   ASSERT_EQ(normal.size(), 2u);
   const struct {
     const char* name;
@@ -68,7 +81,7 @@ TEST_F(Schriften, SeitenGleichMitNurDejaVuUndOhneSchriften) {
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
     const std::vector<std::string> seiten =
-        Seitenbilder(fall.name, "FONTCONFIG_FILE='" + fall.konfiguration + "'");
+        Seitenbilder(fall.name, {"FONTCONFIG_FILE=" + fall.konfiguration});
     EXPECT_EQ(seiten.size(), normal.size());
     for (size_t i = 0; i < std::min(seiten.size(), normal.size()); ++i)
       EXPECT_TRUE(seiten[i] == normal[i]) << "page " << i + 1 << " differs";
