@@ -15,7 +15,9 @@ void NachStartEinrichten(QWidget* hauptfenster);
 
 int main(int argc, char* argv[]) {
   // Qt reads its own platform arguments; the program has none of its own.
+  OhneAnzeigeDeutschBeenden();
   QApplication anwendung(argc, argv);
+  AnzeigeGefunden();
   try {
     AnwendungEinrichten();
     FensterErzeugen();
