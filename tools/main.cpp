@@ -48,9 +48,11 @@ bool AufStdout(const std::string& text) {
                            std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
                            std::fflush(stdout) == 0;
   if (geschrieben) return true;
-  const std::string grund = stdoutGeschlossen ? "sie ist geschlossen"
-                            : errno != 0      ? std::strerror(errno)
-                                              : "Schreibfehler";
+  const std::string grund = stdoutGeschlossen                   ? "sie ist geschlossen"
+                            : errno == EPIPE                    ? "sie hat keinen Leser mehr"
+                            : errno == ENOSPC || errno == EFBIG ? "kein Platz mehr"
+                            : errno != 0                        ? std::strerror(errno)
+                                                                : "Schreibfehler";
   Melden("Die Ausgabe konnte nicht auf die Standardausgabe geschrieben werden (" + grund + ").");
   return false;
 }
