@@ -12,9 +12,19 @@ const char* const kAufruf =
     "  --baualter 1-6, --wohnlage 1-3, --ausstattung 1-3 (0 oder fehlend: keine Angabe)\n"
     "  --format styled: eine Zeile je Absatz (Stil, Tabulator, Text), UTF-8\n"
     "  --format text:   Klartext in Windows-1252 mit CR LF\n"
-    "  --pdf DATEI:     die Seiten der Vorschau als PDF speichern\n"
+    "  --pdf DATEI:     die Seiten der Vorschau als PDF speichern; der Name gilt\n"
+    "                   Byte für Byte. Eine vorhandene Datei wird erst ersetzt, wenn\n"
+    "                   die neue vollständig geschrieben ist, und behält ihre Rechte\n"
+    "                   und, wo möglich, ihren Eigentümer; eine schreibgeschützte Datei\n"
+    "                   wird abgelehnt, auch für root. In eine FIFO oder ein Zeichengerät\n"
+    "                   (/dev/stdout, /dev/null, ein Terminal) wird direkt geschrieben,\n"
+    "                   ohne es zu ersetzen; eine FIFO wartet auf ihren Leser.\n"
+    "                   Verzeichnisse, Blockgeräte, Sockets und Verknüpfungen ins Leere\n"
+    "                   werden abgelehnt (Exit-Code 3).\n"
     "Exit-Code: 0 erfolgreich, 1 Angaben unvollständig, 2 falscher Aufruf,\n"
-    "           3 PDF nicht geschrieben\n";
+    "           3 PDF nicht geschrieben,\n"
+    "           4 Standardausgabe nicht geschrieben (geschlossen, voll oder ohne Leser;\n"
+    "             die PDF-Datei wird trotzdem geschrieben)\n";
 
 namespace {
 

@@ -1,32 +1,65 @@
 // mietspiegel-auswertung: evaluates one flat without a window, for batch use.
-#include <QFile>
+#include <QByteArray>
 #include <QGuiApplication>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <iostream>
+#include <unistd.h>
 
 #include "core/Auswertung.h"
 #include "pages/Dezimaltrennzeichen.h"
 #include "pages/PdfExport.h"
 #include "pages/Schriften.h"
+#include "pages/Seitenlayout.h"
 #include "tools/Optionen.h"
+#include "tools/Sichtbar.h"
 
 namespace {
 
-void Ausgeben(const TDokument& dok, const std::string& format) {
-  if (format == "text") {
-    const std::string text = dok.KlartextWindows1252();
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return;
+constexpr int kStdoutNichtGeschrieben = 4;
+
+// Set when the tool was started with stdout closed.
+bool stdoutGeschlossen = false;
+
+// A closed stdin, stdout or stderr gets /dev/null, so that no file the tool
+// opens later takes its number and receives what was meant for it.
+void StandardkanaeleBelegen() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == 1) stdoutGeschlossen = true;
+    const int ersatz = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (ersatz >= 0 && ersatz != fd) {
+      dup2(ersatz, fd);
+      close(ersatz);
+    }
   }
-  std::cout << dok.MitStilnamen();
 }
 
-// Without a display the pages are drawn on Qt's offscreen platform.
-void PlattformWaehlen() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+void Melden(const std::string& text) { std::cerr << "mietspiegel-auswertung: " << text << '\n'; }
+
+// Writes all of `text` to stdout and flushes it; says why on stderr when it
+// cannot.
+bool AufStdout(const std::string& text) {
+  errno = 0;
+  const bool geschrieben = !stdoutGeschlossen &&
+                           std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+                           std::fflush(stdout) == 0;
+  if (geschrieben) return true;
+  const std::string grund = stdoutGeschlossen                   ? "sie ist geschlossen"
+                            : errno == EPIPE                    ? "sie hat keinen Leser mehr"
+                            : errno == ENOSPC || errno == EFBIG ? "kein Platz mehr"
+                            : errno != 0                        ? std::strerror(errno)
+                                                                : "Schreibfehler";
+  Melden("Die Ausgabe konnte nicht auf die Standardausgabe geschrieben werden (" + grund + ").");
+  return false;
+}
+
+std::string Ausgabetext(const TDokument& dok, const std::string& format) {
+  return format == "text" ? dok.KlartextWindows1252() : dok.MitStilnamen();
 }
 
 // Qt's own diagnostics (font and runtime-directory notes) are not for the
@@ -35,19 +68,38 @@ void QtMeldungen(QtMsgType typ, const QMessageLogContext&, const QString& text) 
   if (typ == QtFatalMsg) std::cerr << text.toStdString() << '\n';
 }
 
+// The pages need no display: Qt's offscreen platform, whatever the
+// environment names (a display that is not there would end the tool).
+bool PdfSchreiben(const TDokument& dok, const std::string& datei, char* programm) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QtMeldungen);
+  int qtArgc = 1;
+  char* qtArgv[] = {programm, nullptr};
+  SchriftenEinrichten();
+  QGuiApplication app(qtArgc, qtArgv);
+  const TSeitenlayout layout(dok);
+  QString meldung;
+  // The name exactly as its bytes; the message shows it escaped.
+  if (PdfSpeichern(layout, QByteArray::fromStdString(datei),
+                   QString::fromStdString(Sichtbar(datei)), meldung))
+    return true;
+  std::cerr << meldung.toStdString() << '\n';
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  StandardkanaeleBelegen();
+  // A reader that has gone away is reported as a failed write, and the PDF is still written.
+  std::signal(SIGPIPE, SIG_IGN);
   std::string fehler;
   const std::optional<TOptionen> o = OptionenLesen(argc, argv, fehler);
   if (!o) {
-    std::cerr << "mietspiegel-auswertung: " << fehler << "\n" << kAufruf;
+    std::cerr << "mietspiegel-auswertung: " << Sichtbar(fehler) << "\n" << kAufruf;
     return 2;
   }
-  if (o->Hilfe) {
-    std::cout << kAufruf;
-    return 0;
-  }
+  if (o->Hilfe) return AufStdout(kAufruf) ? 0 : kStdoutNichtGeschrieben;
   const char trenn = o->Dezimaltrennzeichen ? *o->Dezimaltrennzeichen : SystemDezimaltrennzeichen();
   if (!AngabenVollstaendig(o->Angaben, trenn)) {
     std::cerr << kAngabenUnvollstaendig << '\n';
@@ -56,19 +108,9 @@ int main(int argc, char** argv) {
   TDokument dok;
   AuswertungErstellen(dok, o->Angaben, trenn);
 
-  if (o->Format || !o->PdfDatei) Ausgeben(dok, o->Format.value_or("styled"));
-  std::cout.flush();
-  if (o->PdfDatei) {
-    PlattformWaehlen();
-    qInstallMessageHandler(QtMeldungen);
-    int qtArgc = 1;
-    SchriftenEinrichten();
-    QGuiApplication app(qtArgc, argv);
-    QString meldung;
-    if (!PdfSpeichern(dok, QFile::decodeName(o->PdfDatei->c_str()), meldung)) {
-      std::cerr << meldung.toStdString() << '\n';
-      return 3;
-    }
-  }
-  return 0;
+  bool ausgabeVerloren = false;
+  if (o->Format || !o->PdfDatei)
+    ausgabeVerloren = !AufStdout(Ausgabetext(dok, o->Format.value_or("styled")));
+  if (o->PdfDatei && !PdfSchreiben(dok, *o->PdfDatei, argv[0])) return 3;
+  return ausgabeVerloren ? kStdoutNichtGeschrieben : 0;
 }

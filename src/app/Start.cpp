@@ -2,6 +2,11 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 #include "app/TForm1.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -15,6 +20,22 @@
 
 namespace {
 
+QtMessageHandler vorherigeAusgabe = nullptr;
+std::vector<std::pair<QtMsgType, QString>> zurueckgehalten;
+
+void BeimStarten(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+  if (typ != QtFatalMsg) {
+    zurueckgehalten.emplace_back(typ, text);
+    return;
+  }
+  std::fputs(
+      "Mietspiegel Haldenfurt: Es ist keine Anzeige erreichbar. Das Programm braucht eine "
+      "grafische Oberfläche und wird beendet.\n",
+      stderr);
+  // Nothing of the half-made application may run any more, no destructor either.
+  std::_Exit(1);
+}
+
 template <typename T>
 void Freigeben(T*& fenster) {
   delete fenster;
@@ -22,6 +43,16 @@ void Freigeben(T*& fenster) {
 }
 
 }  // namespace
+
+void OhneAnzeigeDeutschBeenden() { vorherigeAusgabe = qInstallMessageHandler(BeimStarten); }
+
+void AnzeigeGefunden() {
+  qInstallMessageHandler(vorherigeAusgabe);
+  if (vorherigeAusgabe)
+    for (const auto& [typ, text] : zurueckgehalten)
+      vorherigeAusgabe(typ, QMessageLogContext(), text);
+  zurueckgehalten.clear();
+}
 
 void AnwendungEinrichten() {
   // The window pictures live in this static library; registering them keeps

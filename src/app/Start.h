@@ -1,6 +1,13 @@
 // Creates and destroys the program's eight windows.
 #pragma once
 
+// Qt ends a program whose display it cannot reach with an English message and
+// abort(). Called right before the application object is made, this turns that
+// into a short German message on stderr and exit code 1; Qt's notes from the
+// attempt are held back and passed on by AnzeigeGefunden() once it succeeded.
+void OhneAnzeigeDeutschBeenden();
+void AnzeigeGefunden();
+
 // The application's title, icon and dialog font; needs the application object.
 void AnwendungEinrichten();
 

@@ -38,6 +38,12 @@ QPushButton* Bildtraeger(QWidget* eltern, QRect geometrie, const QString& bild) 
   return traeger;
 }
 
+// A button's mnemonic clicks it only 100 ms after the key, and input queued
+// while a dialog opens is handled inside that dialog's loop: a click or menu
+// command reaching the main window while a question dialog or message box is
+// open was meant for before it opened, and is dropped.
+bool KeinModalesFensterOffen() { return QApplication::activeModalWidget() == nullptr; }
+
 }  // namespace
 
 void BildZuweisen(QPushButton* ziel, const QPushButton* traeger) {
@@ -78,10 +84,18 @@ TForm1::TForm1()
   Button2 = Knopf(GroupBox1, {160, 344, 129, 25}, QStringLiteral("Werte &zurücksetzen"), 11);
   setTabOrder(Button1, Button2);
 
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
-  connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(Beenden1); });
-  connect(Info1, &QAction::triggered, this, [this] { Info1Click(Info1); });
+  connect(Button1, &QPushButton::clicked, this, [this] {
+    if (KeinModalesFensterOffen()) Button1Click(Button1);
+  });
+  connect(Button2, &QPushButton::clicked, this, [this] {
+    if (KeinModalesFensterOffen()) Button2Click(Button2);
+  });
+  connect(Beenden1, &QAction::triggered, this, [this] {
+    if (KeinModalesFensterOffen()) Beenden1Click(Beenden1);
+  });
+  connect(Info1, &QAction::triggered, this, [this] {
+    if (KeinModalesFensterOffen()) Info1Click(Info1);
+  });
 
   // The client area below the menu is fixed; the menu adds its own height.
   flaeche->setFixedSize(kBreite, kHoehe);
@@ -97,7 +111,9 @@ QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text,
   knopf->setFont(Schrift(11));
   knopf->setFocusPolicy(Qt::NoFocus);
   knopf->setAutoDefault(false);
-  connect(knopf, &QPushButton::clicked, this, [this, knopf, handler] { (this->*handler)(knopf); });
+  connect(knopf, &QPushButton::clicked, this, [this, knopf, handler] {
+    if (KeinModalesFensterOffen()) (this->*handler)(knopf);
+  });
   return knopf;
 }
 

@@ -17,7 +17,9 @@ void NachStartEinrichten(QWidget* hauptfenster);
 int main(int argc, char* argv[]) {
   // Qt reads its own platform arguments; the program has none of its own.
   SchriftenEinrichten();
+  OhneAnzeigeDeutschBeenden();
   QApplication anwendung(argc, argv);
+  AnzeigeGefunden();
   try {
     AnwendungEinrichten();
     FensterErzeugen();

@@ -193,14 +193,24 @@ bool TVorschaufenster::DruckenAuf(QPrinter& drucker) {
 }
 
 void TVorschaufenster::AlsPdfSpeichern() {
-  const QString vorschlag =
-      letzterPdfPfad_.isEmpty()
-          ? QDir::home().filePath(QStringLiteral("Mietspiegel-Auswertung.pdf"))
-          : letzterPdfPfad_;
-  QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), vorschlag,
-                                              QStringLiteral("PDF-Dateien (*.pdf)"));
-  if (pfad.isEmpty()) return;
-  if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".pdf");
+  QString pfad = letzterPdfPfad_.isEmpty()
+                     ? QDir::home().filePath(QStringLiteral("Mietspiegel-Auswertung.pdf"))
+                     : letzterPdfPfad_;
+  for (;;) {
+    // The dialog's own question would name the file before ".pdf" is added,
+    // so the question about overwriting is asked here, about the file written.
+    pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), pfad,
+                                        QStringLiteral("PDF-Dateien (*.pdf)"), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+    if (pfad.isEmpty()) return;
+    if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".pdf");
+    const QFileInfo ziel(pfad);
+    if (!ziel.exists() && !ziel.isSymLink()) break;
+    if (Meldung(QStringLiteral("Die Datei „%1“ gibt es bereits.\n\nWollen Sie sie ersetzen?")
+                    .arg(QDir::toNativeSeparators(pfad)),
+                kCaption, TMeldungsart::JaNeinFrage) == TMeldungsantwort::Ja)
+      break;
+  }
   PdfSpeichernNach(pfad);
 }
 

@@ -22,7 +22,8 @@ std::vector<std::string> Umgebung(const std::vector<std::string>& zusaetzlich) {
     for (const std::string& z : zusaetzlich) ersetzt = ersetzt || name(z) == name(eintrag);
     if (!ersetzt) umgebung.push_back(eintrag);
   }
-  umgebung.insert(umgebung.end(), zusaetzlich.begin(), zusaetzlich.end());
+  for (const std::string& z : zusaetzlich)
+    if (z.find('=') != std::string::npos) umgebung.push_back(z);
   return umgebung;
 }
 
@@ -40,9 +41,11 @@ long long JetztMs() {
   return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// Runs in the child between fork and exec: only async-signal-safe calls.
+// Runs in the child between fork and exec.
 [[noreturn]] void Kind(const TProzessAufruf& aufruf, int ein, int aus, int fehler, char** argv,
                        char** envp) {
+  // As a shell leaves it, whatever this test process ignores.
+  signal(SIGPIPE, SIG_DFL);
   if (!aufruf.Arbeitsverzeichnis.empty() && chdir(aufruf.Arbeitsverzeichnis.c_str()) != 0)
     _exit(120);
   if (dup2(ein, STDIN_FILENO) < 0 || dup2(aus, STDOUT_FILENO) < 0 ||
@@ -55,23 +58,24 @@ long long JetztMs() {
     setrlimit(RLIMIT_FSIZE, &grenze);
   }
   if (aufruf.AlsNutzer && getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(123);
+  if (aufruf.Vorbereitung) aufruf.Vorbereitung();
   execve(argv[0], argv, envp);
   _exit(122);
 }
 
 }  // namespace
 
-TProzessErgebnis ProzessAusfuehren(const TProzessAufruf& aufruf) {
-  TProzessErgebnis ergebnis;
+TLaufenderProzess ProzessStarten(const TProzessAufruf& aufruf) {
+  TLaufenderProzess prozess;
   std::vector<std::string> argumente = aufruf.Argumente;
   std::vector<std::string> umgebung = Umgebung(aufruf.Umgebung);
   std::vector<char*> argv = Zeiger(argumente);
   std::vector<char*> envp = Zeiger(umgebung);
 
   int eingabe[2], ausgabe[2], fehler[2];
-  if (pipe2(eingabe, O_CLOEXEC) != 0) return ergebnis;
-  if (pipe2(ausgabe, O_CLOEXEC) != 0) return ergebnis;
-  if (pipe2(fehler, O_CLOEXEC) != 0) return ergebnis;
+  if (pipe2(eingabe, O_CLOEXEC) != 0) return prozess;
+  if (pipe2(ausgabe, O_CLOEXEC) != 0) return prozess;
+  if (pipe2(fehler, O_CLOEXEC) != 0) return prozess;
   const int nichts = open("/dev/null", O_RDWR | O_CLOEXEC);
   const int kindEin = aufruf.Eingabe ? eingabe[0] : nichts;
   const int kindAus = aufruf.AusgabeVerwerfen ? nichts : ausgabe[1];
@@ -81,18 +85,24 @@ TProzessErgebnis ProzessAusfuehren(const TProzessAufruf& aufruf) {
   for (int fd : {eingabe[0], ausgabe[1], fehler[1], nichts}) close(fd);
   if (pid < 0) {
     for (int fd : {eingabe[1], ausgabe[0], fehler[0]}) close(fd);
-    return ergebnis;
+    return prozess;
   }
+  return {pid, eingabe[1], ausgabe[0], fehler[0]};
+}
+
+TProzessErgebnis ProzessAbwarten(TLaufenderProzess& prozess, const TProzessAufruf& aufruf) {
+  TProzessErgebnis ergebnis;
+  if (prozess.Pid < 0) return ergebnis;
   ergebnis.Gestartet = true;
 
   // Feed standard input and drain both outputs together, so that neither side blocks.
   std::string rest = aufruf.Eingabe.value_or("");
-  int schreiben = eingabe[1];
+  int schreiben = prozess.Eingabe;
   if (!aufruf.Eingabe || rest.empty()) {
     close(schreiben);
     schreiben = -1;
   }
-  int lesen[2] = {ausgabe[0], fehler[0]};
+  int lesen[2] = {prozess.Ausgabe, prozess.Fehler};
   std::string* ziele[2] = {&ergebnis.Ausgabe, &ergebnis.Fehler};
   const long long frist = JetztMs() + aufruf.ZeitgrenzeMs;
   bool abgelaufen = false;
@@ -134,12 +144,18 @@ TProzessErgebnis ProzessAusfuehren(const TProzessAufruf& aufruf) {
   }
   for (int fd : {lesen[0], lesen[1], schreiben})
     if (fd >= 0) close(fd);
-  if (abgelaufen) kill(pid, SIGKILL);
+  if (abgelaufen) kill(prozess.Pid, SIGKILL);
   int status = 0;
-  waitpid(pid, &status, 0);
+  waitpid(prozess.Pid, &status, 0);
+  prozess = {};
   if (WIFEXITED(status) && !abgelaufen) ergebnis.Code = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) ergebnis.Signal = WTERMSIG(status);
   return ergebnis;
+}
+
+TProzessErgebnis ProzessAusfuehren(const TProzessAufruf& aufruf) {
+  TLaufenderProzess prozess = ProzessStarten(aufruf);
+  return ProzessAbwarten(prozess, aufruf);
 }
 
 std::string AusgabeVon(std::vector<std::string> argumente) {

@@ -1,0 +1,437 @@
+// Hostile PDF targets, lost output and hostile environments: the tool run as
+// a process, with its stdout, working directory and environment set up here.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/ptrace.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "Werkzeug.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kMitKomma = Mit(kVollstaendig, {"--dezimaltrennzeichen", ","});
+
+struct TLauf {
+  int code = -1;  // -1: ended by a signal
+  int signal = 0;
+  std::string aus, fehler;
+};
+
+// A fresh directory, removed with everything in it.
+class TVerzeichnis {
+public:
+  TVerzeichnis() {
+    pfad_ = fs::temp_directory_path() /
+            ("ziele_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler_++));
+    fs::create_directories(pfad_);
+  }
+  ~TVerzeichnis() { fs::remove_all(pfad_); }
+  const fs::path& Pfad() const { return pfad_; }
+  fs::path operator/(const std::string& name) const { return pfad_ / name; }
+  // The names in it, as bytes.
+  std::vector<std::string> Inhalt() const {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(pfad_)) namen.push_back(e.path().filename());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  }
+
+private:
+  static inline int zaehler_ = 0;
+  fs::path pfad_;
+};
+
+// The tool in `verzeichnis`; `vorbereitung` runs in the child just before exec.
+TProzessAufruf Aufruf(const std::vector<std::string>& argumente, const fs::path& verzeichnis,
+                      const std::function<void()>& vorbereitung = {}) {
+  TProzessAufruf aufruf = Werkzeug(argumente);
+  aufruf.Arbeitsverzeichnis = verzeichnis;
+  aufruf.Vorbereitung = vorbereitung;
+  return aufruf;
+}
+
+TLauf Starten(const std::vector<std::string>& argumente, const fs::path& verzeichnis,
+              const std::function<void()>& vorbereitung = {}) {
+  const TProzessErgebnis e = ProzessAusfuehren(Aufruf(argumente, verzeichnis, vorbereitung));
+  return {e.Code, e.Signal, e.Ausgabe, e.Fehler};
+}
+
+bool IstPdf(const std::string& daten) {
+  return daten.rfind("%PDF-", 0) == 0 && daten.find("%%EOF") != std::string::npos;
+}
+
+// Reads a FIFO while the tool writes into it. Opened for reading and writing,
+// so that neither side waits for the other to open it.
+class TFifoLeser {
+public:
+  explicit TFifoLeser(const fs::path& fifo) : fd_(open(fifo.c_str(), O_RDWR | O_NONBLOCK)) {
+    faden_ = std::thread([this] {
+      char puffer[65536];
+      for (;;) {
+        pollfd p{fd_, POLLIN, 0};
+        const int bereit = poll(&p, 1, 20);
+        if (bereit > 0) {
+          const ssize_t n = read(fd_, puffer, sizeof puffer);
+          if (n > 0) daten_.append(puffer, static_cast<size_t>(n));
+        } else if (ende_) {
+          return;
+        }
+      }
+    });
+  }
+  ~TFifoLeser() { Beenden(); }
+  // Everything written so far; the writer must have ended.
+  const std::string& Beenden() {
+    ende_ = true;
+    if (faden_.joinable()) faden_.join();
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    return daten_;
+  }
+  bool Offen() const { return fd_ >= 0; }
+
+private:
+  int fd_;
+  std::atomic<bool> ende_{false};
+  std::string daten_;
+  std::thread faden_;
+};
+
+// A scratch device node like the machine's own, in a test directory; false
+// where this process may not create one (not root, no CAP_MKNOD).
+bool Geraet(const fs::path& pfad, mode_t art, unsigned haupt, unsigned neben) {
+  return mknod(pfad.c_str(), art | 0666, makedev(haupt, neben)) == 0;
+}
+
+// The kind of file at pfad, not following a symlink.
+mode_t Art(const fs::path& pfad) {
+  struct stat st {};
+  if (lstat(pfad.c_str(), &st) != 0) return 0;
+  return st.st_mode & S_IFMT;
+}
+
+}  // namespace
+
+TEST(WerkzeugZiele, FifoUndZeichengeraeteAlsStromBeschriebenUndBleibenWasSieSind) {
+  TVerzeichnis v;
+  // A FIFO: its reader gets the whole PDF.
+  {
+    ASSERT_EQ(mkfifo((v / "fifo").c_str(), 0600), 0);
+    TFifoLeser leser(v / "fifo");
+    ASSERT_TRUE(leser.Offen());
+    const TLauf l = Starten(Mit(kMitKomma, {"--pdf", "fifo"}), v.Pfad());
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_TRUE(IstPdf(leser.Beenden()));
+    EXPECT_EQ(Art(v / "fifo"), S_IFIFO);
+  }
+  // Stdout given by its name: /proc/self/fd/1 leads to the FIFO the tool's stdout is.
+  {
+    ASSERT_EQ(mkfifo((v / "ausgabe").c_str(), 0600), 0);
+    TFifoLeser leser(v / "ausgabe");
+    const fs::path fifo = v / "ausgabe";
+    const TLauf l = Starten(Mit(kMitKomma, {"--pdf", "/proc/self/fd/1"}), v.Pfad(), [&] {
+      const int fd = open(fifo.c_str(), O_WRONLY);
+      if (fd < 0 || dup2(fd, 1) != 1) _exit(124);
+    });
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_TRUE(IstPdf(leser.Beenden()));
+    EXPECT_EQ(Art(v / "ausgabe"), S_IFIFO);
+  }
+  EXPECT_EQ(v.Inhalt(), (std::vector<std::string>{"ausgabe", "fifo"}));
+
+  // Device nodes made here, never the machine's own.
+  if (!Geraet(v / "null", S_IFCHR, 1, 3) || !Geraet(v / "full", S_IFCHR, 1, 7))
+    GTEST_SKIP() << "no device nodes can be made here (needs root)";
+  const TLauf null = Starten(Mit(kMitKomma, {"--pdf", "null"}), v.Pfad());
+  EXPECT_EQ(null.code, 0) << null.fehler;
+  EXPECT_EQ(Art(v / "null"), S_IFCHR);
+
+  const TLauf voll = Starten(Mit(kMitKomma, {"--pdf", "full"}), v.Pfad());
+  EXPECT_EQ(voll.code, 3) << voll.fehler;
+  EXPECT_NE(voll.fehler.find("Datenträger voll"), std::string::npos) << voll.fehler;
+  EXPECT_EQ(Art(v / "full"), S_IFCHR);
+
+  // Stdout sent to the scratch null device and named as the target.
+  const fs::path nullgeraet = v / "null";
+  const TLauf selbst = Starten(Mit(kMitKomma, {"--pdf", "/proc/self/fd/1"}), v.Pfad(), [&] {
+    const int fd = open(nullgeraet.c_str(), O_WRONLY);
+    if (fd < 0 || dup2(fd, 1) != 1) _exit(124);
+  });
+  EXPECT_EQ(selbst.code, 0) << selbst.fehler;
+  EXPECT_EQ(Art(v / "null"), S_IFCHR);
+  EXPECT_EQ(v.Inhalt(), (std::vector<std::string>{"ausgabe", "fifo", "full", "null"}));
+}
+
+TEST(WerkzeugZiele, SocketsUndBlockgeraeteAbgelehntUndUnberuehrt) {
+  TVerzeichnis v;
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  const std::string sockpfad = (v / "sock").string();
+  ASSERT_LT(sockpfad.size(), sizeof adresse.sun_path);
+  std::copy(sockpfad.begin(), sockpfad.end(), adresse.sun_path);
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+  fs::create_symlink("sock", v / "zum_socket");
+  const bool blockgeraet = Geraet(v / "block", S_IFBLK, 240, 77);  // an unused local number
+
+  struct Fall {
+    const char* name;
+    const char* ziel;
+    const char* grund;
+  };
+  std::vector<Fall> faelle = {{"socket", "sock", "Socket"},
+                              {"symlink to a socket", "zum_socket", "Socket"}};
+  if (blockgeraet) faelle.push_back({"block device", "block", "Blockgerät"});
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const TLauf l = Starten(Mit(kMitKomma, {"--pdf", f.ziel}), v.Pfad());
+    EXPECT_EQ(l.code, 3) << l.fehler;
+    EXPECT_NE(l.fehler.find("nicht als PDF-Datei"), std::string::npos) << l.fehler;
+    EXPECT_NE(l.fehler.find(f.grund), std::string::npos) << l.fehler;
+  }
+  EXPECT_EQ(Art(v / "sock"), S_IFSOCK);
+  EXPECT_EQ(Art(v / "zum_socket"), S_IFLNK);
+  if (blockgeraet) {
+    EXPECT_EQ(Art(v / "block"), S_IFBLK);
+  }
+  close(sock);
+  const auto erwartet = blockgeraet ? std::vector<std::string>{"block", "sock", "zum_socket"}
+                                    : std::vector<std::string>{"sock", "zum_socket"};
+  EXPECT_EQ(v.Inhalt(), erwartet);
+  if (!blockgeraet) GTEST_SKIP() << "block device not tried: no device nodes here (needs root)";
+}
+
+TEST(WerkzeugZiele, UeberschriebeneDateiBehaeltRechteUndEigentuemer) {
+  TVerzeichnis v;
+  const fs::path datei = v / "auswertung.pdf";
+  std::ofstream(datei) << "alt";
+  ASSERT_EQ(chmod(datei.c_str(), 0640), 0);
+  const bool alsRoot = geteuid() == 0;
+  if (alsRoot) {
+    ASSERT_EQ(chown(datei.c_str(), 65534, 65534), 0);
+  }
+  const TLauf l = Starten(Mit(kMitKomma, {"--pdf", "auswertung.pdf"}), v.Pfad());
+  EXPECT_EQ(l.code, 0) << l.fehler;
+  EXPECT_TRUE(IstPdf(Lesen(datei)));
+  struct stat st {};
+  ASSERT_EQ(stat(datei.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  if (alsRoot) {
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+  }
+
+  // Read-only for everyone: refused, also for root.
+  ASSERT_EQ(chmod(datei.c_str(), 0444), 0);
+  std::ofstream(datei, std::ios::trunc) << "alt";
+  const TLauf nurLesen = Starten(Mit(kMitKomma, {"--pdf", "auswertung.pdf"}), v.Pfad());
+  EXPECT_EQ(nurLesen.code, 3) << nurLesen.fehler;
+  EXPECT_NE(nurLesen.fehler.find("schreibgeschützt"), std::string::npos) << nurLesen.fehler;
+  EXPECT_EQ(Lesen(datei), "alt");
+  EXPECT_EQ(v.Inhalt(), std::vector<std::string>{"auswertung.pdf"});
+}
+
+TEST(WerkzeugZiele, VerloreneStandardausgabeIstEigenerFehlerUndDasPdfEntstehtTrotzdem) {
+  struct Fall {
+    const char* name;
+    std::vector<std::string> argumente;
+    std::function<void()> stdoutVerderben;
+  };
+  const auto geschlossen = [] { close(1); };
+  const auto voll = [] {  // reading /dev/full's node changes nothing
+    const int fd = open("/dev/full", O_WRONLY);
+    if (fd < 0 || dup2(fd, 1) != 1) _exit(124);
+  };
+  const auto ohneLeser = [] {
+    int rohr[2];
+    if (pipe(rohr) != 0 || dup2(rohr[1], 1) != 1) _exit(124);
+    close(rohr[0]);
+  };
+  const std::vector<std::string> mitPdf = Mit(kMitKomma, {"--format", "text", "--pdf", "a.pdf"});
+  const Fall faelle[] = {
+      {"closed", kMitKomma, geschlossen},
+      {"full", kMitKomma, voll},
+      {"broken pipe", kMitKomma, ohneLeser},
+      {"help into a full stdout", {"--help"}, voll},
+      {"closed, with a PDF", mitPdf, geschlossen},
+      {"full, with a PDF", mitPdf, voll},
+      {"broken pipe, with a PDF", mitPdf, ohneLeser},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TVerzeichnis v;
+    const TLauf l = Starten(f.argumente, v.Pfad(), f.stdoutVerderben);
+    EXPECT_EQ(l.signal, 0);
+    EXPECT_EQ(l.code, 4) << l.fehler;
+    EXPECT_NE(l.fehler.find("Standardausgabe"), std::string::npos) << l.fehler;
+    if (f.argumente == mitPdf) {
+      // Complete, and nothing of the text in it (a closed stdout's number is not reused).
+      const std::string pdf = Lesen(v / "a.pdf");
+      EXPECT_TRUE(IstPdf(pdf));
+      EXPECT_EQ(pdf.find("Lindwerk\r\n"), std::string::npos);
+    }
+  }
+  // A closed stdout that nothing is written to is no failure.
+  TVerzeichnis v;
+  const TLauf nurPdf = Starten(Mit(kMitKomma, {"--pdf", "a.pdf"}), v.Pfad(), geschlossen);
+  EXPECT_EQ(nurPdf.code, 0) << nurPdf.fehler;
+  EXPECT_TRUE(IstPdf(Lesen(v / "a.pdf")));
+}
+
+TEST(WerkzeugZiele, DateinamenGenauAlsIhreBytes) {
+  TVerzeichnis v;
+  const std::vector<std::string> namen = {"bericht\xe4.pdf", "\xff", "\xc3", "bericht\xc3\xa4.pdf",
+                                          "\xef\xbf\xbd"};
+  for (const std::string& name : namen) {
+    const TLauf l = Starten(Mit(kMitKomma, {"--pdf", name}), v.Pfad());
+    EXPECT_EQ(l.code, 0) << l.fehler;
+  }
+  std::vector<std::string> erwartet = namen;
+  std::sort(erwartet.begin(), erwartet.end());
+  EXPECT_EQ(v.Inhalt(), erwartet);
+  for (const std::string& name : namen) EXPECT_TRUE(IstPdf(Lesen(v / name))) << name;
+}
+
+TEST(WerkzeugZiele, AnzeigeEinstellungenZaehlenNichtGezeichnetWirdOffscreen) {
+  const char* const umgebungen[][2] = {
+      {"DISPLAY", ":7391"},
+      {"WAYLAND_DISPLAY", "wayland-gibt-es-nicht"},
+      {"QT_QPA_PLATFORM", "xcb"},
+      {"QT_QPA_PLATFORM", "wayland"},
+      {"QT_QPA_PLATFORM", "gibt-es-nicht"},
+      {"QT_QPA_PLATFORM", "offscreen:unsinn=1;xcb"},
+  };
+  for (const auto& [name, wert] : umgebungen) {
+    SCOPED_TRACE(std::string(name) + "=" + wert);
+    TVerzeichnis v;
+    const TLauf l = Starten(Mit(kMitKomma, {"--pdf", "a.pdf"}), v.Pfad(), [&] {
+      setenv("DISPLAY", ":7391", 1);  // a display that is not there, in every case
+      setenv(name, wert, 1);
+    });
+    EXPECT_EQ(l.signal, 0);
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_EQ(l.fehler, "");
+    EXPECT_TRUE(IstPdf(Lesen(v / "a.pdf")));
+  }
+}
+
+TEST(WerkzeugZiele, MeldungenZeigenSteuerzeichenUndUngueltigeBytesMaskiert) {
+  TVerzeichnis v;
+  struct Fall {
+    const char* name;
+    std::vector<std::string> argumente;
+    const char* sichtbar;  // how the hostile part appears
+  };
+  const Fall faelle[] = {
+      {"escape sequence in an option", {"--\x1b[31mrot"}, "--\\x1b[31mrot"},
+      {"invalid UTF-8 in a value", Mit(kMitKomma, {"--baualter", "\xff\xc3"}), "\\xff\\xc3"},
+      {"bell and newline", Mit(kMitKomma, {"--format", "a\x07\nb"}), "a\\x07\\x0ab"},
+      {"valid umlaut stays", Mit(kMitKomma, {"--bad", "nach1990ä"}), "nach1990ä"},
+      {"escape sequence in a PDF name", Mit(kMitKomma, {"--pdf", "fehlt/\x1b]0;titel\x07\xe4.pdf"}),
+       "fehlt/\\x1b]0;titel\\x07\\xe4.pdf"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const TLauf l = Starten(f.argumente, v.Pfad());
+    EXPECT_NE(l.code, 0);
+    EXPECT_NE(l.fehler.find(f.sichtbar), std::string::npos) << l.fehler;
+    for (const char c : l.fehler) {
+      const auto b = static_cast<unsigned char>(c);
+      EXPECT_TRUE(b >= 0x20 || c == '\n') << "raw control byte " << int{b};
+      EXPECT_NE(b, 0xffu);
+    }
+  }
+}
+
+// The temporary file of an atomic overwrite is hidden and carries the
+// program's name, so that one left behind can be told for what it is.
+TEST(WerkzeugZiele, TemporaereDateiVerstecktUndNachDemProgrammBenannt) {
+  TVerzeichnis v;
+  std::ofstream(v / "auswertung.pdf") << "alt";
+  const int beobachter = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(beobachter, 0);
+  ASSERT_GE(inotify_add_watch(beobachter, v.Pfad().c_str(), IN_CREATE), 0);
+  const TLauf l = Starten(Mit(kMitKomma, {"--pdf", "auswertung.pdf"}), v.Pfad());
+  EXPECT_EQ(l.code, 0) << l.fehler;
+  std::vector<std::string> angelegt;
+  alignas(inotify_event) char puffer[8192];
+  for (ssize_t n; (n = read(beobachter, puffer, sizeof puffer)) > 0;) {
+    for (char* p = puffer; p < puffer + n;) {
+      const auto* e = reinterpret_cast<inotify_event*>(p);
+      if (e->len > 0) angelegt.emplace_back(e->name);
+      p += sizeof(inotify_event) + e->len;
+    }
+  }
+  close(beobachter);
+  ASSERT_FALSE(angelegt.empty());
+  for (const std::string& name : angelegt) EXPECT_EQ(name.rfind(".mietspiegel-", 0), 0u) << name;
+  EXPECT_EQ(v.Inhalt(), std::vector<std::string>{"auswertung.pdf"});
+}
+
+#if defined(__x86_64__)
+// SIGTERM or SIGINT in the moment between writing the temporary file and
+// renaming it over the target: the tool is stopped by ptrace as it enters
+// rename, the call is turned into a no-op and the signal sent to its thread,
+// so it arrives before anything else happens.
+TEST(WerkzeugZiele, SignalVorDemUmbenennenHinterlaesstKeineTemporaereDatei) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    TVerzeichnis v;
+    std::ofstream(v / "auswertung.pdf") << "alt";
+    const TProzessAufruf aufruf = Aufruf(Mit(kMitKomma, {"--pdf", "auswertung.pdf"}), v.Pfad(), [] {
+      if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(125);
+    });
+    TLaufenderProzess prozess = ProzessStarten(aufruf);
+    const pid_t pid = prozess.Pid;
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (!WIFSTOPPED(status)) {
+      ProzessAbwarten(prozess, aufruf);
+      GTEST_SKIP() << "ptrace is not available here";
+    }
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    bool gesendet = false;
+    while (!gesendet) {
+      ASSERT_EQ(ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr), 0);
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+      ASSERT_TRUE(WIFSTOPPED(status)) << "the tool ended without renaming";
+      if (WSTOPSIG(status) != (SIGTRAP | 0x80)) continue;
+      __ptrace_syscall_info info{};
+      ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info);
+      if (info.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
+      const auto nr = static_cast<long>(info.entry.nr);
+      if (nr != SYS_rename && nr != SYS_renameat && nr != SYS_renameat2) continue;
+      user_regs_struct register_{};
+      ptrace(PTRACE_GETREGS, pid, nullptr, &register_);
+      register_.orig_rax = static_cast<unsigned long long>(-1);
+      ptrace(PTRACE_SETREGS, pid, nullptr, &register_);
+      syscall(SYS_tgkill, pid, pid, signal);
+      gesendet = true;
+    }
+    ptrace(PTRACE_DETACH, pid, nullptr, nullptr);
+    const TProzessErgebnis l = ProzessAbwarten(prozess, aufruf);
+    EXPECT_EQ(l.Signal, signal);
+    EXPECT_EQ(Lesen(v / "auswertung.pdf"), "alt");
+    EXPECT_EQ(v.Inhalt(), std::vector<std::string>{"auswertung.pdf"});
+  }
+}
+#endif
