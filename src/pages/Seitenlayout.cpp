@@ -82,6 +82,9 @@ TSeitenlayout::TSeitenlayout(const TDokument& dok, double bildschirmDpi)
   absatzformat.setRightMargin(0);
   absatzformat.setTextIndent(0);
   QTextCursor cursor(&text_);
+  // One edit block: the document is laid out once at its end instead of
+  // again after every inserted paragraph.
+  cursor.beginEditBlock();
   bool erster = true;
   for (const TAbsatz& absatz : dok.Absaetze()) {
     QTextCharFormat zeichen;
@@ -96,6 +99,7 @@ TSeitenlayout::TSeitenlayout(const TDokument& dok, double bildschirmDpi)
     }
     cursor.insertText(QString::fromStdString(absatz.Text), zeichen);
   }
+  cursor.endEditBlock();
 
   // An empty document still has one (empty) block; it draws nothing.
   int absatz = 0;

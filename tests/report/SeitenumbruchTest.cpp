@@ -173,4 +173,68 @@ TEST_F(Seitenumbruch, UmbruecheWieInEinemSorgfaeltigenBrief) {
   }
 }
 
+// Documents where the rules cannot all be kept: the pages still hold every
+// line once, in order, and none is empty.
+struct TExtremfall {
+  const char* name;
+  TDokument dok;
+};
+
+void PrintTo(const TExtremfall& f, std::ostream* aus) { *aus << f.name; }
+
+TDokument LangerRoterAbsatz() {
+  TDokument dok;
+  std::string text;
+  for (int i = 0; i < 150; ++i) text += "Die Gesamtmiete liegt in einer Spanne. ";
+  dok.AbsatzFettRot(text);
+  return dok;
+}
+
+TDokument UeberschriftenOhneText() {
+  TDokument dok;
+  for (int i = 0; i < 60; ++i) {
+    dok.AbsatzNormal("");
+    dok.AbsatzFett("Abschnitt " + std::to_string(i));
+  }
+  return dok;
+}
+
+TDokument ZweizeiligeAbsaetze() {
+  TDokument dok;
+  for (int i = 0; i < 40; ++i)
+    dok.AbsatzNormal(
+        "Ein Absatz, der gerade so lang ist, dass er in dem Textfeld auf zwei "
+        "Zeilen umbrochen wird, Nummer " +
+        std::to_string(i) + ".");
+  return dok;
+}
+
+class Extremfall : public ::testing::TestWithParam<TExtremfall> {};
+
+TEST_P(Extremfall, JedeZeileGenauEinmalAufNichtLeerenSeiten) {
+  const TSeitenlayout layout(GetParam().dok, 96.0);
+  ASSERT_GE(layout.Seitenzahl(), 2);
+  std::vector<std::pair<int, int>> gedruckt;
+  for (int s = 0; s < layout.Seitenzahl(); ++s) {
+    const auto zeilen = layout.SeitenZeilen(s);
+    EXPECT_FALSE(zeilen.empty()) << "Seite " << s + 1;
+    for (const TStelle& z : zeilen) gedruckt.emplace_back(z.Absatz, z.Zeile);
+  }
+  std::vector<std::pair<int, int>> erwartet;
+  const auto& absaetze = GetParam().dok.Absaetze();
+  for (size_t a = 0; a < absaetze.size(); ++a)
+    for (int z = 0; z < layout.ZeilenImAbsatz(static_cast<int>(a)); ++z)
+      if (!absaetze[a].Text.empty()) erwartet.emplace_back(static_cast<int>(a), z);
+  std::erase_if(gedruckt,
+                [&](const auto& z) { return absaetze[static_cast<size_t>(z.first)].Text.empty(); });
+  EXPECT_EQ(gedruckt, erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dokumente, Extremfall,
+    ::testing::Values(TExtremfall{"RoterAbsatzLaengerAlsEineSeite", LangerRoterAbsatz()},
+                      TExtremfall{"NurUeberschriften", UeberschriftenOhneText()},
+                      TExtremfall{"ZweizeiligeAbsaetze", ZweizeiligeAbsaetze()}),
+    [](const auto& fall) { return std::string(fall.param.name); });
+
 }  // namespace
