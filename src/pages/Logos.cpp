@@ -17,5 +17,12 @@ QImage Laden(const char* name) {
 
 }  // namespace
 
-QImage LogoKopf() { return Laden("logo_kopf.bmp"); }
-QImage LogoFuss() { return Laden("logo_fuss.bmp"); }
+// Decoded once; every page layout shares the pixels.
+QImage LogoKopf() {
+  static const QImage bild = Laden("logo_kopf.bmp");
+  return bild;
+}
+QImage LogoFuss() {
+  static const QImage bild = Laden("logo_fuss.bmp");
+  return bild;
+}

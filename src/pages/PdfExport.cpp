@@ -286,6 +286,35 @@ bool AtomarSchreiben(const QByteArray& ziel, const struct stat* vorhanden, const
   return true;
 }
 
+const QString kPdfTitel = QStringLiteral("Mietspiegel-Auswertung");
+const QString kPdfErsteller = QStringLiteral("Mietspiegelrechner Haldenfurt");
+
+// Qt 6.4 writes no /Lang into the catalogue; the document's language can only
+// be declared in its XMP metadata, which then must carry title and creator too.
+QByteArray XmpMetadaten() {
+  return QStringLiteral(
+             "<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+             "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+             " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+             "  <rdf:Description rdf:about=\"\"\n"
+             "    xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
+             "    xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
+             "    xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n"
+             "   <dc:format>application/pdf</dc:format>\n"
+             "   <dc:title><rdf:Alt><rdf:li "
+             "xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
+             "   <dc:language><rdf:Bag><rdf:li>de-DE</rdf:li></rdf:Bag></dc:language>\n"
+             "   <xmp:CreatorTool>%2</xmp:CreatorTool>\n"
+             "   <pdf:Producer>Qt %3</pdf:Producer>\n"
+             "  </rdf:Description>\n"
+             " </rdf:RDF>\n"
+             "</x:xmpmeta>\n"
+             "<?xpacket end=\"r\"?>")
+      .arg(kPdfTitel.toHtmlEscaped(), kPdfErsteller.toHtmlEscaped(),
+           QString::fromLatin1(qVersion()))
+      .toUtf8();
+}
+
 }  // namespace
 
 bool PdfErzeugen(const TSeitenlayout& layout, QIODevice& ziel) {
@@ -294,8 +323,9 @@ bool PdfErzeugen(const TSeitenlayout& layout, QIODevice& ziel) {
   pdf.setPageSize(QPageSize(QPageSize::A4));
   pdf.setPageOrientation(QPageLayout::Portrait);
   pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-  pdf.setTitle(QStringLiteral("Mietspiegel-Auswertung"));
-  pdf.setCreator(QStringLiteral("Mietspiegelrechner Haldenfurt"));
+  pdf.setTitle(kPdfTitel);
+  pdf.setCreator(kPdfErsteller);
+  pdf.setDocumentXmpMetadata(XmpMetadaten());
   QPainter p;
   if (!p.begin(&pdf)) return false;
   const bool gezeichnet = layout.AlleSeitenZeichnen(p, pdf);

@@ -9,7 +9,6 @@
 #include <QTextCursor>
 
 #include <cmath>
-#include <limits>
 
 #include "pages/Logos.h"
 #include "pages/Schriften.h"
@@ -84,6 +83,9 @@ TSeitenlayout::TSeitenlayout(const TDokument& dok, double bildschirmDpi)
   absatzformat.setRightMargin(0);
   absatzformat.setTextIndent(0);
   QTextCursor cursor(&text_);
+  // One edit block: the document is laid out once at its end instead of
+  // again after every inserted paragraph.
+  cursor.beginEditBlock();
   bool erster = true;
   for (const TAbsatz& absatz : dok.Absaetze()) {
     QTextCharFormat zeichen;
@@ -98,29 +100,147 @@ TSeitenlayout::TSeitenlayout(const TDokument& dok, double bildschirmDpi)
     }
     cursor.insertText(QString::fromStdString(absatz.Text), zeichen);
   }
+  cursor.endEditBlock();
 
-  // Own pagination: a page ends before the first line that would cross the
-  // bottom of the text box; the next page starts with that line's top, so no
-  // line is cut or shown twice.
-  seitenAnfang_.push_back(0.0);
-  for (QTextBlock b = text_.begin(); b.isValid(); b = b.next()) {
+  // An empty document still has one (empty) block; it draws nothing.
+  int absatz = 0;
+  for (QTextBlock b = text_.begin();
+       b.isValid() && absatz < static_cast<int>(dok.Absaetze().size()); b = b.next(), ++absatz) {
     const QTextLayout* l = b.layout();
+    const TAbsatz& a = dok.Absaetze()[static_cast<size_t>(absatz)];
+    absaetze_.push_back(TAbsatzform{a.Stil, a.Text.empty(), zeilen_.size(), l->lineCount()});
     for (int i = 0; i < l->lineCount(); ++i) {
       const QTextLine zeile = l->lineAt(i);
       const double oben = l->position().y() + zeile.y();
-      const double unten = oben + zeile.height();
-      if (unten - seitenAnfang_.back() > textfeldHoehe_ && oben > seitenAnfang_.back())
-        seitenAnfang_.push_back(oben);
+      zeilen_.push_back(TSatzzeile{l, absatz, i, oben, oben + zeile.height()});
     }
   }
+  Umbrechen();
 
   kopfzeile_ = ZeileSetzen(QString::fromUtf8(kKopfzeile), 13.0);
   auswertungstitel_ = ZeileSetzen(QString::fromUtf8(kAuswertungstitel), 11.0);
-  logoKopf_ = LogoKopf();
-  logoFuss_ = LogoFuss();
+  logoKopf_ = Zugeschnitten(LogoKopf(), kLogoKopf);
+  logoFuss_ = Zugeschnitten(LogoFuss(), kLogoFuss);
 }
 
 TSeitenlayout::~TSeitenlayout() = default;
+
+// Pages are set like a careful letter. A page ends before the first line that
+// would cross the bottom of the text box, unless that break is unsightly; then
+// it moves up (see Umbruchstelle). The next page starts with the top of its
+// first line, so no line is cut or shown twice.
+void TSeitenlayout::Umbrechen() {
+  size_t anfang = 0;
+  while (true) {
+    size_t ende = anfang;
+    while (ende < zeilen_.size() &&
+           (ende == anfang || zeilen_[ende].Unten - zeilen_[anfang].Oben <= textfeldHoehe_))
+      ++ende;
+    if (ende < zeilen_.size()) ende = Umbruchstelle(anfang, ende);
+    seiten_.push_back(TSeite{anfang, ende});
+    // A blank line would only push the continuation page's text down.
+    anfang = ende;
+    while (anfang < zeilen_.size() && Leer(anfang)) ++anfang;
+    if (anfang >= zeilen_.size()) break;
+  }
+}
+
+// Where to break when line `ende` no longer fits on the page that begins with
+// line `anfang`. A group of lines (see Zeilengruppe) never leaves a single line
+// alone on either side: two lines move over, or the whole group. The red total
+// rent is never split, a heading keeps the first two lines it introduces, and
+// the last page never holds a single line of text. Moving the break up can
+// make a new bad break, so the rules run until none applies; a page that would
+// be left empty takes the plain break.
+size_t TSeitenlayout::Umbruchstelle(size_t anfang, size_t ende) const {
+  size_t bruch = ende;
+  bool verschoben = true;
+  while (verschoben && bruch > anfang) {
+    verschoben = false;
+    const TSatzzeile& z = zeilen_[bruch];
+    const auto [kopf, n] = Zeilengruppe(bruch);
+    const size_t i = bruch - kopf;
+    size_t neu = bruch;
+    if (z.Zeile > 0 && absaetze_[static_cast<size_t>(z.Absatz)].Stil == asFettRot)
+      neu = absaetze_[static_cast<size_t>(z.Absatz)].ErsteZeile;
+    else if (i == 1)
+      neu = kopf;
+    else if (i > 0 && n - i < 2)
+      neu = n >= 4 ? kopf + n - 2 : kopf;
+    else if (TextzeilenAb(bruch) == 1)
+      for (neu = bruch - 1; neu > anfang && Leer(neu);) --neu;
+    else
+      for (size_t davor = 1; davor <= 2 && davor <= bruch - anfang; ++davor) {
+        const size_t zeile = bruch - davor;
+        if (IstUeberschrift(zeilen_[zeile].Absatz) && davor - 1 < Folgezeilen(zeile)) {
+          neu = zeile;
+          break;
+        }
+      }
+    verschoben = neu != bruch;
+    bruch = neu;
+  }
+  return bruch > anfang ? bruch : ende;
+}
+
+bool TSeitenlayout::Leer(size_t zeile) const {
+  return absaetze_[static_cast<size_t>(zeilen_[zeile].Absatz)].Leer;
+}
+
+// The lines that a break must not split badly: those of one paragraph; one-line
+// paragraphs that follow each other without a blank line (an address, the
+// closing block) count as one group. Returns its first line and its size.
+std::pair<size_t, size_t> TSeitenlayout::Zeilengruppe(size_t zeile) const {
+  const TAbsatzform& a = absaetze_[static_cast<size_t>(zeilen_[zeile].Absatz)];
+  if (a.Zeilen != 1 || a.Leer) return {a.ErsteZeile, static_cast<size_t>(a.Zeilen)};
+  const auto einzeilig = [this](size_t i) {
+    const TAbsatzform& b = absaetze_[static_cast<size_t>(zeilen_[i].Absatz)];
+    return b.Zeilen == 1 && !b.Leer;
+  };
+  size_t kopf = zeile, ende = zeile + 1;
+  while (kopf > 0 && einzeilig(kopf - 1)) --kopf;
+  while (ende < zeilen_.size() && einzeilig(ende)) ++ende;
+  return {kopf, ende - kopf};
+}
+
+// Lines of text from `zeile` to the end, blank lines not counted; stops at 2.
+size_t TSeitenlayout::TextzeilenAb(size_t zeile) const {
+  size_t n = 0;
+  for (size_t i = zeile; i < zeilen_.size() && n < 2; ++i)
+    if (!Leer(i)) ++n;
+  return n;
+}
+
+// A section heading: one bold line at the start of the document or after a
+// blank line.
+bool TSeitenlayout::IstUeberschrift(int absatz) const {
+  const TAbsatzform& a = absaetze_[static_cast<size_t>(absatz)];
+  return a.Stil == asFett && !a.Leer && a.Zeilen == 1 &&
+         (absatz == 0 || absaetze_[static_cast<size_t>(absatz) - 1].Leer);
+}
+
+// How many lines after a heading must share its page: two, or fewer when its
+// section ends sooner (at the next blank line or the end of the document).
+size_t TSeitenlayout::Folgezeilen(size_t ueberschrift) const {
+  size_t n = 0;
+  for (size_t i = ueberschrift + 1; i < zeilen_.size() && n < 2 && !Leer(i); ++i) ++n;
+  return n;
+}
+
+std::vector<TSeitenlayout::TZeilenstelle> TSeitenlayout::SeitenZeilen(int seite) const {
+  std::vector<TZeilenstelle> stellen;
+  const TSeite& s = seiten_[static_cast<size_t>(seite)];
+  for (size_t i = s.Anfang; i < s.Ende; ++i) {
+    const TSatzzeile& z = zeilen_[i];
+    const double oben = zeilen_[s.Anfang].Oben;
+    stellen.push_back(TZeilenstelle{z.Absatz, z.Zeile, z.Oben - oben, z.Unten - oben});
+  }
+  return stellen;
+}
+
+int TSeitenlayout::ZeilenImAbsatz(int absatz) const {
+  return absaetze_[static_cast<size_t>(absatz)].Zeilen;
+}
 
 std::unique_ptr<QTextLayout> TSeitenlayout::ZeileSetzen(const QString& text,
                                                         double punktgroesse) const {
@@ -137,39 +257,45 @@ std::unique_ptr<QTextLayout> TSeitenlayout::ZeileSetzen(const QString& text,
   return l;
 }
 
+// A logo is shown at its natural size as the screen shows it, cut to its box
+// instead of scaled. It is cut here, once, to the whole pixels that fit: drawn
+// whole, the same image then goes into a PDF once, however many pages show it,
+// while a part of it would be encoded anew on every page.
+QImage TSeitenlayout::Zugeschnitten(const QImage& bild, const QRectF& kastenMm) const {
+  const double pixelProMm = bildschirmDpi_ / 25.4;
+  // A hair of tolerance, so that a box meant to hold n pixels is not one short.
+  const int breite = std::min(bild.width(), static_cast<int>(kastenMm.width() * pixelProMm + 1e-6));
+  const int hoehe =
+      std::min(bild.height(), static_cast<int>(kastenMm.height() * pixelProMm + 1e-6));
+  if (breite == bild.width() && hoehe == bild.height()) return bild;
+  return bild.copy(0, 0, breite, hoehe);
+}
+
 void TSeitenlayout::LogoZeichnen(QPainter& p, const QImage& bild, const QRectF& kasten) const {
   if (bild.isNull()) return;
-  // Natural size as the screen shows it, cut to the box instead of scaled.
   const double dotsProPixel = kDpi / bildschirmDpi_;
-  const QRectF ziel = Dots(kasten);
-  const double breite = std::min(bild.width() * dotsProPixel, ziel.width());
-  const double hoehe = std::min(bild.height() * dotsProPixel, ziel.height());
-  p.drawImage(QRectF(ziel.topLeft(), QSizeF(breite, hoehe)), bild,
-              QRectF(0, 0, breite / dotsProPixel, hoehe / dotsProPixel));
+  p.drawImage(QRectF(Dots(kasten).topLeft(), QSizeF(bild.size()) * dotsProPixel), bild);
 }
 
 void TSeitenlayout::TextZeichnen(QPainter& p, int seite) const {
-  const double anfang = seitenAnfang_[static_cast<size_t>(seite)];
-  const double ende = seite + 1 < Seitenzahl() ? seitenAnfang_[static_cast<size_t>(seite) + 1]
-                                               : std::numeric_limits<double>::infinity();
-  const QPointF feld = Dots(kTextfeld).topLeft();
-  // Line by line, not the layout's draw() with a clip: a clip hides the
-  // neighbouring lines but would still write them into a PDF's text layer.
-  for (QTextBlock b = text_.begin(); b.isValid(); b = b.next()) {
-    const QTextLayout* l = b.layout();
-    const QPointF ursprung = feld + l->position() - QPointF(0, anfang);
-    for (int i = 0; i < l->lineCount(); ++i) {
-      const QTextLine zeile = l->lineAt(i);
-      const double oben = l->position().y() + zeile.y();
-      if (oben >= anfang && oben < ende) zeile.draw(&p, ursprung);
-    }
+  const TSeite& s = seiten_[static_cast<size_t>(seite)];
+  if (s.Anfang >= s.Ende) return;
+  // The page's first line stands at the top of the text box. Line by line,
+  // not the layout's draw() with a clip: a clip hides the neighbouring lines
+  // but would still write them into a PDF's text layer.
+  const QPointF feld = Dots(kTextfeld).topLeft() - QPointF(0, zeilen_[s.Anfang].Oben);
+  for (size_t i = s.Anfang; i < s.Ende; ++i) {
+    const TSatzzeile& z = zeilen_[i];
+    z.Layout->lineAt(z.Zeile).draw(&p, feld + z.Layout->position());
   }
 }
 
 void TSeitenlayout::SeiteZeichnen(QPainter& p, int seite) const {
   p.save();
+  // Lossless: Qt's PDF engine would otherwise store the logos as JPEG and
+  // blur their thin coloured lines.
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                   QPainter::SmoothPixmapTransform);
+                   QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
   p.setPen(kSchwarz);
 
   // Header: logo, title, rule along its bottom edge.

@@ -63,7 +63,19 @@ public:
   TSeitenlayout(const TSeitenlayout&) = delete;
   TSeitenlayout& operator=(const TSeitenlayout&) = delete;
 
-  int Seitenzahl() const { return static_cast<int>(seitenAnfang_.size()); }
+  int Seitenzahl() const { return static_cast<int>(seiten_.size()); }
+
+  // Where a line of the document stands: paragraph, line within it, and its
+  // top and bottom in reference dots below the top of the page's text box.
+  struct TZeilenstelle {
+    int Absatz;
+    int Zeile;
+    double Oben;
+    double Unten;
+  };
+  // The lines page `seite` (0-based) shows, top to bottom.
+  std::vector<TZeilenstelle> SeitenZeilen(int seite) const;
+  int ZeilenImAbsatz(int absatz) const;
 
   // Paints page `seite` (0-based); the painter's unit must be one reference
   // dot with the origin at the paper's top-left corner.
@@ -78,6 +90,34 @@ public:
   static double Bildpunkte(double mm) { return mm / 25.4 * kDpi; }
 
 private:
+  // One line of the laid-out document, with its top in document y.
+  struct TSatzzeile {
+    const QTextLayout* Layout;
+    int Absatz;
+    int Zeile;
+    double Oben;
+    double Unten;
+  };
+  struct TAbsatzform {
+    TAbsatzstil Stil;
+    bool Leer;
+    size_t ErsteZeile;  // index into zeilen_
+    int Zeilen;
+  };
+  // The lines [Anfang, Ende) of zeilen_ that one page shows.
+  struct TSeite {
+    size_t Anfang;
+    size_t Ende;
+  };
+
+  void Umbrechen();
+  size_t Umbruchstelle(size_t anfang, size_t ende) const;
+  bool Leer(size_t zeile) const;
+  std::pair<size_t, size_t> Zeilengruppe(size_t zeile) const;
+  size_t TextzeilenAb(size_t zeile) const;
+  bool IstUeberschrift(int absatz) const;
+  size_t Folgezeilen(size_t ueberschrift) const;
+  QImage Zugeschnitten(const QImage& bild, const QRectF& kastenMm) const;
   void LogoZeichnen(QPainter& p, const QImage& bild, const QRectF& kasten) const;
   void TextZeichnen(QPainter& p, int seite) const;
   std::unique_ptr<QTextLayout> ZeileSetzen(const QString& text, double punktgroesse) const;
@@ -86,8 +126,10 @@ private:
   QPdfWriter referenz_;  // paint device of the layout, never painted on
   QTextDocument text_;
   double bildschirmDpi_;
-  double textfeldHoehe_;              // integer number of reference dots
-  std::vector<double> seitenAnfang_;  // document y of each page's first line
+  double textfeldHoehe_;  // integer number of reference dots
+  std::vector<TAbsatzform> absaetze_;
+  std::vector<TSatzzeile> zeilen_;  // every line of the document, in order
+  std::vector<TSeite> seiten_;
   std::unique_ptr<QTextLayout> kopfzeile_;
   std::unique_ptr<QTextLayout> auswertungstitel_;
   QImage logoKopf_;
