@@ -72,7 +72,7 @@ protected:
     std::set<std::string> gesehen;
     for (const TAngaben& angaben : AlleAngaben()) {
       TDokument dok = Auswertung(angaben);
-      if (!gesehen.insert(Lesbar(dok)).second) continue;
+      if (!gesehen.insert(dok.MitStilnamen()).second) continue;
       const TSeitenlayout layout(dok, 96.0);
       TFall f{Beschreibung(angaben), dok, {}, {}};
       for (int s = 0; s < layout.Seitenzahl(); ++s) f.Seiten.push_back(layout.SeitenZeilen(s));
