@@ -18,8 +18,9 @@ struct TAngaben {
   bool Isolierverglasung = false;
   std::string Wohnflaeche;  // as typed, UTF-8
   // The current monthly net cold rent in euros, as typed; optional, blanks
-  // only mean not given.
-  std::string Miete;
+  // only mean not given. The initializer lets sheets written up to
+  // Wohnflaeche leave it out without a missing-initializer warning.
+  std::string Miete{};
 
   bool operator==(const TAngaben&) const = default;
 };
