@@ -8,8 +8,11 @@ const char* const kAufruf =
     "Aufruf: mietspiegel-auswertung [--baualter N] [--wohnlage N]\n"
     "         [--modernisierung voll|teil|keine] [--bad vor1980|nach1990]\n"
     "         [--ausstattung N] [--isolierverglasung] [--wohnflaeche TEXT]\n"
-    "         [--dezimaltrennzeichen ,|.] [--format styled|text] [--pdf DATEI]\n"
+    "         [--miete TEXT] [--dezimaltrennzeichen ,|.] [--format styled|text]\n"
+    "         [--pdf DATEI]\n"
     "  --baualter 1-6, --wohnlage 1-3, --ausstattung 1-3 (0 oder fehlend: keine Angabe)\n"
+    "  --miete TEXT:    jetzige Nettokaltmiete in Euro im Monat, eine positive Zahl\n"
+    "                   (leer: keine Angabe); vergleicht sie mit der Spanne\n"
     "  --format styled: eine Zeile je Absatz (Stil, Tabulator, Text), UTF-8\n"
     "  --format text:   Klartext in Windows-1252 mit CR LF\n"
     "  --pdf DATEI:     die Seiten der Vorschau als PDF speichern; der Name gilt\n"
@@ -59,7 +62,8 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
     }
     const bool mitWert = name == "--baualter" || name == "--wohnlage" || name == "--ausstattung" ||
                          name == "--modernisierung" || name == "--bad" || name == "--wohnflaeche" ||
-                         name == "--dezimaltrennzeichen" || name == "--format" || name == "--pdf";
+                         name == "--miete" || name == "--dezimaltrennzeichen" ||
+                         name == "--format" || name == "--pdf";
     if (!mitWert) {
       fehler = "unbekannte Option: " + std::string(name);
       return std::nullopt;
@@ -91,6 +95,8 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
       o.Angaben.Bad = *b;
     } else if (name == "--wohnflaeche") {
       o.Angaben.Wohnflaeche = std::string(wert);  // as typed, not trimmed
+    } else if (name == "--miete") {
+      o.Angaben.Miete = std::string(wert);  // checked once the decimal separator is known
     } else if (name == "--dezimaltrennzeichen") {
       if (wert != "," && wert != ".") return falsch();
       o.Dezimaltrennzeichen = wert[0];
@@ -103,4 +109,14 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
     }
   }
   return o;
+}
+
+bool MieteZulaessig(const std::string& miete, char dezimaltrennzeichen, std::string& fehler) {
+  switch (MietePruefen(miete, dezimaltrennzeichen)) {
+    case mbOhneAngabe:
+    case mbGueltig: return true;
+    case mbKeineZahl: fehler = "--miete ist keine Zahl: " + miete; return false;
+    case mbNichtPositiv: fehler = "--miete muss größer als 0 sein: " + miete; return false;
+  }
+  return false;
 }

@@ -18,3 +18,7 @@ extern const char* const kAufruf;  // the usage text
 
 // Nothing (and a reason in `fehler`) when the arguments are wrong.
 std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::string& fehler);
+
+// False (and a reason in `fehler`) when a rent is given that is no number or
+// not greater than 0 under this decimal separator.
+bool MieteZulaessig(const std::string& miete, char dezimaltrennzeichen, std::string& fehler);

@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
   }
   if (o->Hilfe) return AufStdout(kAufruf) ? 0 : kStdoutNichtGeschrieben;
   const char trenn = o->Dezimaltrennzeichen ? *o->Dezimaltrennzeichen : SystemDezimaltrennzeichen();
+  if (!MieteZulaessig(o->Angaben.Miete, trenn, fehler)) {
+    std::cerr << "mietspiegel-auswertung: " << fehler << "\n" << kAufruf;
+    return 2;
+  }
   if (!AngabenVollstaendig(o->Angaben, trenn)) {
     std::cerr << kAngabenUnvollstaendig << '\n';
     return 1;

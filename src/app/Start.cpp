@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/TForm1.h"
+#include "dialogs/TForm10.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
@@ -73,10 +74,12 @@ void FensterErzeugen() {
   Form7 = new TForm7;
   Form8 = new TForm8;
   Form9 = new TForm9(SystemDezimaltrennzeichen());
+  Form10 = new TForm10(SystemDezimaltrennzeichen());
   Form1->DialogeVerbinden();
 }
 
 void FensterFreigeben() {
+  Freigeben(Form10);
   Freigeben(Form9);
   Freigeben(Form8);
   Freigeben(Form7);

@@ -1,4 +1,4 @@
-// Creates and destroys the program's eight windows.
+// Creates and destroys the program's nine windows.
 #pragma once
 
 // Qt ends a program whose display it cannot reach with an English message and
@@ -11,8 +11,9 @@ void AnzeigeGefunden();
 // The application's title, icon and dialog font; needs the application object.
 void AnwendungEinrichten();
 
-// Creates TForm1, TForm2, TForm3, TForm4, TForm5, TForm7, TForm8 and TForm9
-// in this order and stores each in its global pointer. Nothing is shown.
+// Creates TForm1, TForm2, TForm3, TForm4, TForm5, TForm7, TForm8, TForm9 and
+// TForm10 in this order and stores each in its global pointer. Nothing is
+// shown.
 void FensterErzeugen();
 
 // Destroys them in the reverse order and clears the pointers.

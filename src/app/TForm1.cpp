@@ -10,6 +10,7 @@
 
 #include "core/Angaben.h"
 #include "dialogs/AngabenLesen.h"
+#include "dialogs/TForm10.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
@@ -20,6 +21,7 @@
 #include "report/TForm5.h"
 #include "widgets/Fensterhilfen.h"
 #include "widgets/Meldung.h"
+#include "widgets/Zustandsaktion.h"
 
 TForm1* Form1 = nullptr;
 
@@ -61,6 +63,10 @@ TForm1::TForm1()
   MainMenu1 = menuBar();
   Datei1 = MainMenu1->addMenu(QStringLiteral("&Datei"));
   Beenden1 = Datei1->addAction(QStringLiteral("&Beenden"));
+  Extras1 = MainMenu1->addMenu(QStringLiteral("&Extras"));
+  JetzigeMiete1 = new TZustandsaktion(QStringLiteral("Jetzige &Miete…"), Extras1);
+  JetzigeMiete1->ZustandSetzen(QStringLiteral("nicht angegeben"));
+  Extras1->addAction(JetzigeMiete1);
   auto* flaeche = new QWidget(this);
   setCentralWidget(flaeche);
   Panel1 = new QLabel(QStringLiteral("Mietspiegel für die Stadt Haldenfurt"), flaeche);
@@ -95,6 +101,9 @@ TForm1::TForm1()
   });
   connect(Info1, &QAction::triggered, this, [this] {
     if (KeinModalesFensterOffen()) Info1Click(Info1);
+  });
+  connect(JetzigeMiete1, &QAction::triggered, this, [this] {
+    if (KeinModalesFensterOffen()) JetzigeMiete1Click(JetzigeMiete1);
   });
 
   // The client area below the menu is fixed; the menu adds its own height.
@@ -135,6 +144,12 @@ void TForm1::DialogeVerbinden() {
     connect(paar.first, &TFrageDialog::Beantwortet, this,
             [this, frage] { FrageBeantwortet(frage); });
   }
+  connect(Form10, &TFrageDialog::Beantwortet, this, [this] { MieteZustandZeigen(); });
+}
+
+void TForm1::MieteZustandZeigen() {
+  JetzigeMiete1->ZustandSetzen(Form10->MieteAngegeben() ? QStringLiteral("angegeben")
+                                                        : QStringLiteral("nicht angegeben"));
 }
 
 void TForm1::SpeedButton1Click(QObject*) { Form2->exec(); }
@@ -143,6 +158,7 @@ void TForm1::SpeedButton3Click(QObject*) { Form4->exec(); }
 void TForm1::SpeedButton6Click(QObject*) { Form8->exec(); }
 void TForm1::SpeedButton7Click(QObject*) { Form9->exec(); }
 void TForm1::Info1Click(QObject*) { Form7->exec(); }
+void TForm1::JetzigeMiete1Click(QObject*) { Form10->exec(); }
 
 void TForm1::Button1Click(QObject* Sender) {
   if (!AngabenVollstaendig(AngabenLesen(), SystemDezimaltrennzeichen())) {
@@ -162,8 +178,9 @@ void TForm1::Button2Click(QObject*) {
     return;
   FormCreate(this);  // the unanswered picture again, on all five
   for (TFrageDialog* dialog :
-       std::initializer_list<TFrageDialog*>{Form2, Form3, Form4, Form8, Form9})
+       std::initializer_list<TFrageDialog*>{Form2, Form3, Form4, Form8, Form9, Form10})
     dialog->Zuruecksetzen();
+  MieteZustandZeigen();
 }
 
 void TForm1::Beenden1Click(QObject*) { close(); }

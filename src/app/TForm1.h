@@ -9,6 +9,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class TZustandsaktion;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -31,6 +32,10 @@ public:
   QPushButton* SpeedButton6;  // Ausstattung
   QPushButton* SpeedButton7;  // Wohnungsgröße
   QPushButton* Button2;       // Werte &zurücksetzen
+  // Menu "&Extras" between "&Datei" and "&?", with the item "Jetzige &Miete…",
+  // whose state a screen reader reads as "angegeben" or "nicht angegeben".
+  QMenu* Extras1;
+  TZustandsaktion* JetzigeMiete1;
 
   // Puts the answered picture on a question button.
   void FrageBeantwortet(QPushButton* frage);
@@ -47,6 +52,7 @@ public:
   void Button2Click(QObject* Sender);
   void Beenden1Click(QObject* Sender);
   void Info1Click(QObject* Sender);
+  void JetzigeMiete1Click(QObject* Sender);
 
 protected:
   // Closing the main window ends the program, even while a preview is open.
@@ -54,6 +60,8 @@ protected:
 
 private:
   void FormCreate(QObject* Sender);
+  // Whether the rent dialog holds a rent, for screen readers on the menu item.
+  void MieteZustandZeigen();
   QPushButton* Frageknopf(int y, int blanks, const char* text, void (TForm1::*handler)(QObject*));
 };
 

@@ -13,6 +13,13 @@ bool AngabenVollstaendig(const TAngaben& angaben, char dezimaltrennzeichen) {
   return vollstaendig;
 }
 
+TMieteBefund MietePruefen(std::string_view miete, char dezimaltrennzeichen) {
+  if (miete.find_first_not_of(' ') == std::string_view::npos) return mbOhneAngabe;
+  const std::optional<float> wert = MieteLesen(miete, dezimaltrennzeichen);
+  if (!wert) return mbKeineZahl;
+  return *wert > 0.0f ? mbGueltig : mbNichtPositiv;
+}
+
 void WohngruppeErmitteln(const TAngaben& angaben, TWohngruppe& gruppe) {
   const bool modernisiert = angaben.Modernisierung == moVoll || angaben.Modernisierung == moTeil;
   if (angaben.Baualter >= 1 && angaben.Baualter <= 3 && modernisiert) {

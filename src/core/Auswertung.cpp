@@ -3,6 +3,7 @@
 #include "core/Anpassungen.h"
 #include "core/Ergebnis.h"
 #include "core/Mietspanne.h"
+#include "core/Mietvergleich.h"
 
 void AuswertungErstellen(TDokument& dok, const TAngaben& angaben, char dezimaltrennzeichen) {
   dok.AbsatzFett("Lindwerk");
@@ -35,6 +36,7 @@ void AuswertungErstellen(TDokument& dok, const TAngaben& angaben, char dezimaltr
     AbschnittModernisierung(dok, dezimaltrennzeichen, gruppe, angaben, spanne);
   }
   AbschnittErgebnis(dok, dezimaltrennzeichen, angaben, spanne);
+  AbschnittMietvergleich(dok, dezimaltrennzeichen, angaben, spanne);
   AbschnittSchlusswort(dok);
 }
 

@@ -69,6 +69,17 @@ std::string Allgemein(bool negativ, std::string ziffern, long exponent, char tre
   return aus;
 }
 
+// The nearest single, or nothing when the text does not convert or lies
+// beyond single precision.
+std::optional<float> EinfachLesen(std::string_view text, char dezimaltrennzeichen) {
+  const std::optional<long double> wert = ZahlLesen(text, dezimaltrennzeichen);
+  if (!wert) return std::nullopt;
+  // From (2 - 2^-24) * 2^127 on, rounding to single precision gives infinity.
+  const long double grenze = std::ldexp(2.0L - std::ldexp(1.0L, -24), 127);
+  if (std::fabs(*wert) >= grenze) return std::nullopt;
+  return static_cast<float>(*wert);
+}
+
 }  // namespace
 
 std::optional<long double> ZahlLesen(std::string_view text, char dezimaltrennzeichen) {
@@ -117,12 +128,11 @@ std::optional<long double> ZahlLesen(std::string_view text, char dezimaltrennzei
 }
 
 std::optional<float> WohnflaecheLesen(std::string_view text, char dezimaltrennzeichen) {
-  const std::optional<long double> wert = ZahlLesen(text, dezimaltrennzeichen);
-  if (!wert) return std::nullopt;
-  // From (2 - 2^-24) * 2^127 on, rounding to single precision gives infinity.
-  const long double grenze = std::ldexp(2.0L - std::ldexp(1.0L, -24), 127);
-  if (std::fabs(*wert) >= grenze) return std::nullopt;
-  return static_cast<float>(*wert);
+  return EinfachLesen(text, dezimaltrennzeichen);
+}
+
+std::optional<float> MieteLesen(std::string_view text, char dezimaltrennzeichen) {
+  return EinfachLesen(text, dezimaltrennzeichen);
 }
 
 std::string ZahlFormatieren(long double wert, char dezimaltrennzeichen) {

@@ -1,5 +1,6 @@
 #include "dialogs/AngabenLesen.h"
 
+#include "dialogs/TForm10.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
@@ -15,5 +16,6 @@ TAngaben AngabenLesen() {
   angaben.Ausstattung = Form8->Ausstattung();
   angaben.Isolierverglasung = Form8->Isolierverglasung();
   angaben.Wohnflaeche = Form9->Wohnflaeche();
+  angaben.Miete = Form10->Miete();
   return angaben;
 }

@@ -3,5 +3,6 @@
 
 #include "core/Angaben.h"
 
-// Reads Form2, Form3, Form4, Form8 and Form9 as they stand; changes nothing.
+// Reads Form2, Form3, Form4, Form8, Form9 and Form10 as they stand; changes
+// nothing.
 TAngaben AngabenLesen();

@@ -1,6 +1,7 @@
 // Thousands of random user actions from a fixed seed. After every action the
 // windows are checked against a simple model of what the tenant did.
 // AFFENTEST_SAAT and AFFENTEST_AKTIONEN repeat or lengthen a run.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "core/Auswertung.h"
 #include "core/Zahlen.h"
 #include "dialogs/AngabenLesen.h"
+#include "dialogs/TForm10.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
@@ -24,6 +26,7 @@
 #include "dialogs/TForm8.h"
 #include "dialogs/TForm9.h"
 #include "report/Vorschaufenster.h"
+#include "widgets/Zustandsaktion.h"
 
 namespace {
 
@@ -36,7 +39,8 @@ unsigned long UmgebungsZahl(const char* name, unsigned long vorgabe) {
   return ok ? zahl : vorgabe;
 }
 
-// Texts a tenant (or a cat on the keyboard) might put into the floor-area field.
+// Texts a tenant (or a cat on the keyboard) might put into the floor-area or
+// the rent field.
 const char* const kBausteine[] = {
     "75", "75,5",  " ",  "0", "-5", ",", ".",  "e",  "E-3",  "1e39", "1e-50", "+",
     "qm", "1.000", "00", "9", "ä",  "٣", "５", "\t", "\x01", "\x7f", "€",     "3,4028235e38",
@@ -52,6 +56,7 @@ public:
 
   void Laufen() {
     modell_.Wohnflaeche.clear();
+    modell_.Miete.clear();
     QTimer::singleShot(0, [this] { Schritt(); });
     basis_.exec();
   }
@@ -118,6 +123,12 @@ private:
     for (int f = 0; f < 5; ++f)
       pruefe(Oberflaeche::Beantwortet(knoepfe[f]) == beantwortet_[f],
              "Bild der Frage " + std::to_string(f + 1) + " falsch");
+    // What a screen reader hears on the menu item "Jetzige Miete…".
+    QAccessibleInterface* eintrag = QAccessible::queryAccessibleInterface(Form1->JetzigeMiete1);
+    const QString gehoert = eintrag ? eintrag->text(QAccessible::Description) : QString();
+    pruefe(gehoert ==
+               (mieteAngegeben_ ? QStringLiteral("angegeben") : QStringLiteral("nicht angegeben")),
+           "Menüeintrag Miete sagt \"" + gehoert.toStdString() + "\"");
     if (erwarteteMeldung_) {
       const std::string letzte =
           meldungen_.Meldungen.empty() ? "" : meldungen_.Meldungen.back().Text;
@@ -148,7 +159,7 @@ private:
   // ---- actions in the main window ----------------------------------------------
   void ImHauptfenster() {
     const int wahl = Zahl(100);
-    if (wahl < 50) {
+    if (wahl < 45) {
       Frage f = static_cast<Frage>(Zahl(5));
       QPushButton* knopf[] = {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
                               Form1->SpeedButton6, Form1->SpeedButton7};
@@ -156,6 +167,10 @@ private:
       Protokoll("Frage " + std::to_string(f + 1) + " öffnen");
       erwarteterDialog_ = dialog[f];
       Oberflaeche::Klicken(knopf[f]);  // returns when the dialog has closed
+    } else if (wahl < 52) {
+      Protokoll("Jetzige Miete öffnen");
+      erwarteterDialog_ = Form10;
+      Form1->JetzigeMiete1->trigger();  // returns when the dialog has closed
     } else if (wahl < 66) {
       if (NichtGeschlosseneVorschauen().size() >= kHoechstensVorschauen) return;
       Protokoll("Auswerten");
@@ -178,6 +193,8 @@ private:
       if (meldungen_.AntwortAufFrage == TMeldungsantwort::Ja) {
         modell_ = TAngaben{};
         text_.clear();
+        mieteText_.clear();
+        mieteAngegeben_ = false;
         std::fill(std::begin(beantwortet_), std::end(beantwortet_), false);
       }
       Oberflaeche::Klicken(Form1->Button2);
@@ -235,6 +252,8 @@ private:
       Modernisierung(wahl);
     } else if (offen == Form9) {
       Wohnflaeche(wahl);
+    } else if (offen == Form10) {
+      Miete(wahl);
     }
   }
 
@@ -282,41 +301,7 @@ private:
   }
 
   void Wohnflaeche(int wahl) {
-    QLineEdit* feld = Form9->Edit1;
-    feld->setFocus();
-    feld->end(false);
-    if (wahl < 50) {
-      // A few pieces, typed key by key; control characters are not inserted.
-      // Every third time the field is cleared first and gets a plausible area.
-      QString getippt;
-      if (Zahl(3) == 0) {
-        feld->clear();
-        text_.clear();
-        getippt = QString::number(Zahl(200)) + (Zahl(2) ? QStringLiteral(",5") : QString());
-      } else {
-        for (int i = 1 + Zahl(3); i > 0; --i)
-          getippt += QString::fromUtf8(kBausteine[Zahl(static_cast<int>(std::size(kBausteine)))]);
-      }
-      Protokoll("tippen \"" + getippt.toStdString() + "\"");
-      for (QChar c : getippt) {
-        QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        if (c.isPrint()) text_ += c;
-      }
-    } else if (wahl < 55) {
-      const QString lang(20000 + Zahl(20000), QChar(u'0' + Zahl(10)));
-      Protokoll("langen Text einfügen (" + std::to_string(lang.size()) + " Zeichen)");
-      feld->insert(lang);
-      text_ += lang;
-    } else if (wahl < 65) {
-      Protokoll("Feld leeren");
-      feld->selectAll();
-      QTest::keyClick(feld, Qt::Key_Delete);
-      text_.clear();
-    } else if (wahl < 72) {
-      Protokoll("Rücktaste");
-      QTest::keyClick(feld, Qt::Key_Backspace);
-      text_.chop(1);
-    } else {
+    if (Tippen(wahl, Form9->Edit1, text_)) {
       Protokoll("Wohnfläche OK");
       const std::optional<float> wert = WohnflaecheLesen(text_.toStdString(), ',');
       if (!wert) {
@@ -330,6 +315,66 @@ private:
       Oberflaeche::Klicken(Form9->Button1);
     }
     modell_.Wohnflaeche = text_.toStdString();
+  }
+
+  void Miete(int wahl) {
+    if (Tippen(wahl, Form10->Edit1, mieteText_)) {
+      Protokoll("Miete OK");
+      // Blanks only close the dialog as "no rent given".
+      const TMieteBefund befund = MietePruefen(mieteText_.toStdString(), ',');
+      if (befund == mbKeineZahl) {
+        erwarteteMeldung_ = "Geben Sie einen korrekten Mietbetrag ein!";
+      } else if (befund == mbNichtPositiv) {
+        erwarteteMeldung_ = "Die Miete muss positiv sein!";
+      } else {
+        mieteAngegeben_ = befund == mbGueltig;
+        erwarteterDialog_ = nullptr;
+      }
+      Oberflaeche::Klicken(Form10->Button1);
+    }
+    modell_.Miete = mieteText_.toStdString();
+  }
+
+  // Edits a number field as `wahl` says and keeps `text` in step; true when
+  // the caller is to press OK instead.
+  bool Tippen(int wahl, QLineEdit* feld, QString& text) {
+    feld->setFocus();
+    feld->end(false);
+    if (wahl < 50) {
+      // A few pieces, typed key by key; control characters are not inserted.
+      // Every third time the field is cleared first and gets a plausible number.
+      QString getippt;
+      if (Zahl(3) == 0) {
+        feld->clear();
+        text.clear();
+        getippt = QString::number(Zahl(200)) + (Zahl(2) ? QStringLiteral(",5") : QString());
+      } else {
+        for (int i = 1 + Zahl(3); i > 0; --i)
+          getippt += QString::fromUtf8(kBausteine[Zahl(static_cast<int>(std::size(kBausteine)))]);
+      }
+      Protokoll("tippen \"" + getippt.toStdString() + "\"");
+      for (QChar c : getippt) {
+        QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        if (c.isPrint()) text += c;
+      }
+    } else if (wahl < 55) {
+      const QString lang(20000 + Zahl(20000), QChar(u'0' + Zahl(10)));
+      Protokoll("langen Text einfügen (" + std::to_string(lang.size()) + " Zeichen)");
+      feld->insert(lang);
+      text += lang;
+    } else if (wahl < 65) {
+      Protokoll("Feld leeren");
+      feld->selectAll();
+      QTest::keyClick(feld, Qt::Key_Delete);
+      text.clear();
+    } else if (wahl < 72) {
+      Protokoll("Rücktaste");
+      QTest::keyClick(feld, Qt::Key_Backspace);
+      text.chop(1);
+    } else {
+      return true;
+    }
+    return false;
   }
 
   // ---- helpers -------------------------------------------------------------------
@@ -357,7 +402,9 @@ private:
   QEventLoop basis_;
 
   TAngaben modell_;
-  QString text_;
+  QString text_;                 // the floor-area field
+  QString mieteText_;            // the rent field
+  bool mieteAngegeben_ = false;  // as the menu item last showed it
   bool beantwortet_[5] = {};
   QPointer<QWidget> erwarteterDialog_;
   std::optional<std::string> erwarteteMeldung_;

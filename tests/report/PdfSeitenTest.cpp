@@ -18,6 +18,12 @@ struct Fall {
   int seiten;
 };
 
+// The longest evaluation with the rent comparison runs on to a third page.
+TAngaben MitMiete(TAngaben angaben) {
+  angaben.Miete = "1234,56";
+  return angaben;
+}
+
 // Keeps test names readable: without it the parameter is listed as raw bytes.
 void PrintTo(const Fall& f, std::ostream* aus) { *aus << f.name; }
 
@@ -77,7 +83,8 @@ TEST_P(PdfSeiten, TextfelderHaltenJedenAbsatzGenauEinmalInReihenfolge) {
 
 INSTANTIATE_TEST_SUITE_P(Auswertungen, PdfSeiten,
                          ::testing::Values(Fall{"kurz", kKurzeAngaben, 1},
-                                           Fall{"lang", kLangeAngaben, 2}),
+                                           Fall{"lang", kLangeAngaben, 2},
+                                           Fall{"langMitMiete", MitMiete(kLangeAngaben), 3}),
                          [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(Seitenlayout, LeeresDokumentErgibtEineSeite) {

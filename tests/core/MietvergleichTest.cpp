@@ -1,0 +1,241 @@
+// The comparison of the tenant's own rent with the total rent range, through
+// the whole composition.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/Auswertung.h"
+
+namespace {
+
+const char* const kUeberschrift = "Vergleich mit Ihrer Miete";
+
+// '#' stands for the decimal separator in texts and expectations.
+std::string MitTrenner(std::string text, char trenn) {
+  std::replace(text.begin(), text.end(), '#', trenn);
+  return text;
+}
+
+// Group V, medium location, heating and bath, no glazing: final range 4.91 to
+// 5.44, for 75 square metres the totals 368,25 and 408,00.
+TAngaben Beispiel(const std::string& miete, const std::string& flaeche, char trenn) {
+  TAngaben a;
+  a.Baualter = 4;
+  a.Wohnlage = 2;
+  a.Modernisierung = moKeine;
+  a.Ausstattung = 3;
+  a.Wohnflaeche = MitTrenner(flaeche, trenn);
+  a.Miete = MitTrenner(miete, trenn);
+  return a;
+}
+
+// The paragraphs of the comparison section, heading included; empty when
+// there is none.
+std::vector<TAbsatz> Abschnitt(const TDokument& dok) {
+  const auto& p = dok.Absaetze();
+  const auto kopf =
+      std::find_if(p.begin(), p.end(), [](const TAbsatz& a) { return a.Text == kUeberschrift; });
+  if (kopf == p.end()) return {};
+  const auto schluss =
+      std::find_if(kopf, p.end(), [](const TAbsatz& a) { return a.Text == "Schlusswort:"; });
+  return {kopf, schluss - 1};  // without the blank line before the closing section
+}
+
+struct TFall {
+  const char* name;
+  const char* miete;
+  const char* flaeche;
+  const char* jeQuadratmeter;  // as printed
+  const char* urteil;          // the verdict sentence from "damit " on
+};
+
+void PrintTo(const TFall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Vergleich : public ::testing::TestWithParam<TFall> {};
+
+}  // namespace
+
+// Readable paragraphs in failure messages.
+void PrintTo(const TAbsatz& absatz, std::ostream* aus) {
+  *aus << AbsatzstilName(absatz.Stil) << " \"" << absatz.Text << "\"";
+}
+
+TEST_P(Vergleich, VerdictAndRentPerSquareMetreUnderBothSeparators) {
+  const TFall& f = GetParam();
+  for (const char trenn : {',', '.'}) {
+    SCOPED_TRACE(std::string("separator ") + trenn);
+    TDokument dok;
+    AuswertungErstellen(dok, Beispiel(f.miete, f.flaeche, trenn), trenn);
+    const std::vector<TAbsatz> abschnitt = Abschnitt(dok);
+    ASSERT_EQ(abschnitt.size(), 4u);
+    EXPECT_EQ(abschnitt[0], (TAbsatz{kUeberschrift, asFett}));
+    EXPECT_EQ(abschnitt[1].Stil, asNormal);
+    EXPECT_NE(abschnitt[1].Text.find(MitTrenner(
+                  std::string(". Das sind ") + f.jeQuadratmeter + " Euro je Quadratmeter", trenn)),
+              std::string::npos)
+        << abschnitt[1].Text;
+    EXPECT_EQ(abschnitt[2],
+              (TAbsatz{"Ihre Miete liegt damit " + MitTrenner(f.urteil, trenn), asFett}));
+    EXPECT_EQ(abschnitt[3].Stil, asNormal);
+    EXPECT_EQ(abschnitt[3].Text.rfind("Dieser Vergleich gibt nur einen Anhaltswert.", 0), 0u);
+    TAngaben ohne = Beispiel("", f.flaeche, trenn);
+    TDokument ohneMiete;
+    AuswertungErstellen(ohneMiete, ohne, trenn);
+    EXPECT_EQ(dok.Absaetze().size(), ohneMiete.Absaetze().size() + 5);
+  }
+}
+
+// The exact totals are 4.91f x 75 = 368.2499886 and 5.44f x 75 = 408.0000043;
+// the rent is compared with 368,25 and 408,00 as printed.
+INSTANTIATE_TEST_SUITE_P(
+    Mietvergleich, Vergleich,
+    ::testing::Values(
+        TFall{"AtTheLowerBound", "368#25", "75", "4#91",
+              "innerhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro."},
+        TFall{"ACentBelowTheLowerBound", "368#24", "75", "4#91",
+              "unterhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro, und zwar um "
+              "0#01 Euro im Monat unter der unteren Grenze."},
+        TFall{"ACentAboveTheLowerBound", "368#26", "75", "4#91",
+              "innerhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro."},
+        TFall{"PrintedLikeTheLowerBoundButBelowItsExactValue", "368#249", "75", "4#91",
+              "innerhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro."},
+        TFall{"AtTheUpperBound", "408", "75", "5#44",
+              "innerhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro."},
+        TFall{"ACentBelowTheUpperBound", "407#99", "75", "5#44",
+              "innerhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro."},
+        TFall{"ACentAboveTheUpperBound", "408#01", "75", "5#44",
+              "oberhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro, und zwar um "
+              "0#01 Euro im Monat über der oberen Grenze."},
+        // Above the exact bound by 0.00003: never "um 0,00 Euro".
+        TFall{"PrintedLikeTheUpperBoundButAboveItsExactValue", "408#00002", "75", "5#44",
+              "innerhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro."},
+        TFall{"FarAbove", "1234#5", "75", "16#46",
+              "oberhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro, und zwar um "
+              "826#50 Euro im Monat über der oberen Grenze."},
+        TFall{"FarBelow", " 100 ", "75", "1#33",
+              "unterhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro, und zwar um "
+              "268#25 Euro im Monat unter der unteren Grenze."},
+        // 1001 / 200 = 5.005: the tie is seen at 18 digits and rounded away from zero.
+        TFall{"PerSquareMetreTieRoundsUp", "1001", "200", "5#01",
+              "innerhalb der Spanne der Gesamtmiete zwischen 982#00 und 1088#00 Euro."},
+        TFall{"PerSquareMetreRoundsToTwoDecimals", "500", "75", "6#67",
+              "oberhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro, und zwar um "
+              "92#00 Euro im Monat über der oberen Grenze."},
+        // The rent is held in single precision like the floor area: 50.05 is
+        // 50.0499992, and a tenth of it prints as 5,00.
+        TFall{"SinglePrecisionRentDecides", "50#05", "10", "5#00",
+              "innerhalb der Spanne der Gesamtmiete zwischen 49#10 und 54#40 Euro."},
+        TFall{"SmallFlatWithFractionalArea", "60", "10#5", "5#71",
+              "oberhalb der Spanne der Gesamtmiete zwischen 51#55 und 57#12 Euro, und zwar um "
+              "2#88 Euro im Monat über der oberen Grenze."}),
+    [](const ::testing::TestParamInfo<TFall>& fall) { return std::string(fall.param.name); });
+
+TEST(Mietvergleich, WholeSectionWordForWord) {
+  TDokument dok;
+  AuswertungErstellen(dok, Beispiel("450", "75", ','), ',');
+  const std::vector<TAbsatz> erwartet = {
+      {"", asNormal},
+      {kUeberschrift, asFett},
+      {"Sie haben angegeben, dass Ihre jetzige Nettokaltmiete 450,00 Euro im Monat beträgt. Das "
+       "sind 6,00 Euro je Quadratmeter Wohnfläche.",
+       asNormal},
+      {"Ihre Miete liegt damit oberhalb der Spanne der Gesamtmiete zwischen 368,25 und 408,00 "
+       "Euro, und zwar um 42,00 Euro im Monat über der oberen Grenze.",
+       asFett},
+      {"Dieser Vergleich gibt nur einen Anhaltswert. Er berücksichtigt keine Zu- oder Abschläge "
+       "für die Wohnungsgröße und begründet keinen Anspruch auf eine bestimmte Miete.",
+       asNormal},
+      {"", asNormal},
+      {"Schlusswort:", asFett},
+  };
+  const auto& p = dok.Absaetze();
+  ASSERT_EQ(p.size(), 45u);
+  // Right after section "Ergebnis", whose last paragraph is the normal-size text.
+  EXPECT_EQ(p[30].Text.rfind("Die Mietwerttabelle der Stadt Haldenfurt", 0), 0u);
+  EXPECT_EQ(std::vector<TAbsatz>(p.begin() + 31, p.begin() + 38), erwartet);
+  EXPECT_EQ(std::count_if(p.begin(), p.end(), [](const TAbsatz& a) { return a.Stil == asFettRot; }),
+            1)
+      << "the total-rent sentence stays the only red paragraph";
+  EXPECT_EQ(dok.KlartextWindows1252().find('?'), std::string::npos);
+}
+
+TEST(Mietvergleich, NoComparisonWithoutARange) {
+  struct Fall {
+    const char* name;
+    TAngaben a;
+    size_t ohneMiete;  // paragraphs without a rent
+    const char* satz;
+  };
+  TAngaben gruppeI = Beispiel("450", "75", ',');
+  gruppeI.Baualter = 1;
+  gruppeI.Ausstattung = 1;
+  TAngaben gruppeIII = gruppeI;
+  gruppeIII.Baualter = 3;
+  const Fall faelle[] = {
+      {"group I, equipment 1", gruppeI, 32,
+       "Da der Mietspiegel für Ihre Wohnung keine Werte enthält, ist ein Vergleich mit Ihrer "
+       "jetzigen Miete nicht möglich."},
+      {"group III, equipment 1", gruppeIII, 31,
+       "Da der Mietspiegel für Ihre Wohnung keine Werte enthält, ist ein Vergleich mit Ihrer "
+       "jetzigen Miete nicht möglich."},
+      // Only the tool gets this far: the floor-area dialog wants a positive area.
+      {"floor area 0", Beispiel("450", "0", ','), 41,
+       "Da Ihre Wohnfläche nicht größer als 0 Quadratmeter ist, ist ein Vergleich mit Ihrer "
+       "jetzigen Miete nicht möglich."},
+      {"negative floor area", Beispiel("450", "-75", ','), 41,
+       "Da Ihre Wohnfläche nicht größer als 0 Quadratmeter ist, ist ein Vergleich mit Ihrer "
+       "jetzigen Miete nicht möglich."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TDokument dok;
+    AuswertungErstellen(dok, f.a, ',');
+    const std::vector<TAbsatz> abschnitt = Abschnitt(dok);
+    EXPECT_EQ(abschnitt, (std::vector<TAbsatz>{{kUeberschrift, asFett}, {f.satz, asNormal}}));
+    EXPECT_EQ(dok.Absaetze().size(), f.ohneMiete + 3);
+    EXPECT_EQ(dok.Absaetze().back(), (TAbsatz{kWebadresse, asNormal}));
+  }
+}
+
+TEST(Mietvergleich, NoSectionWithoutAUsableRent) {
+  // Blanks only mean not given; the other texts the dialog and the tool refuse,
+  // and a sheet that holds one anyway gets no comparison.
+  const TAngaben ohne = Beispiel("", "75", ',');
+  TDokument erwartet;
+  AuswertungErstellen(erwartet, ohne, ',');
+  for (const char* miete : {"", "   ", "abc", "450.5", "0", "-450", "1e-50", "1e39"}) {
+    SCOPED_TRACE(miete);
+    TDokument dok;
+    AuswertungErstellen(dok, Beispiel(miete, "75", ','), ',');
+    EXPECT_EQ(dok.Absaetze(), erwartet.Absaetze());
+  }
+}
+
+TEST(Mietvergleich, RentTextsReadLikeTheFloorArea) {
+  struct Fall {
+    const char* text;
+    char trenn;
+    TMieteBefund befund;
+  };
+  const Fall faelle[] = {
+      {"", ',', mbOhneAngabe},        {"   ", ',', mbOhneAngabe},   {"450", ',', mbGueltig},
+      {" 450,50 ", ',', mbGueltig},   {"450.50", '.', mbGueltig},   {"4,5e2", ',', mbGueltig},
+      {"450.50", ',', mbKeineZahl},   {"450,50", '.', mbKeineZahl}, {"1.000", ',', mbKeineZahl},
+      {"450 Euro", ',', mbKeineZahl}, {"1e39", ',', mbKeineZahl},   {"\t", ',', mbKeineZahl},
+      {"0", ',', mbNichtPositiv},     {"-1", ',', mbNichtPositiv},  {"1e-50", ',', mbNichtPositiv},
+      {"-0,0", ',', mbNichtPositiv},  {"1e-45", ',', mbGueltig},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(MietePruefen(f.text, f.trenn), f.befund)
+        << "\"" << f.text << "\" with '" << f.trenn << "'";
+}
+
+TEST(Mietvergleich, CompletenessDoesNotAskForTheRent) {
+  TAngaben a = Beispiel("", "75", ',');
+  EXPECT_TRUE(AngabenVollstaendig(a, ','));
+  a.Miete = "abc";
+  EXPECT_TRUE(AngabenVollstaendig(a, ','));
+  a = TAngaben{};
+  a.Miete = "450";
+  EXPECT_FALSE(AngabenVollstaendig(a, ','));
+}

@@ -1,0 +1,86 @@
+// Without a rent the evaluation must stay exactly as it was before the rent
+// comparison existed. The reference holds one FNV-1a hash per answer set over
+// the styled documents of every floor area and both decimal separators; it was
+// written by the program as it stood before the comparison was added.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "core/Auswertung.h"
+
+namespace {
+
+// The floor areas with '#' for the decimal separator: tiny, just under 50, in
+// the normal range, just over 100, large, zero and negative.
+const char* const kFlaechen[] = {"10#5", "49#99999", "75", "100#00001", "250", "0", "-3#5"};
+
+std::uint64_t Fnv1a(std::uint64_t hash, const std::string& text) {
+  for (const unsigned char c : text) {
+    hash ^= c;
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
+// One line per answer set: "Baualter Wohnlage Modernisierung Bad Ausstattung
+// Isolierverglasung hash".
+std::map<std::string, std::string> Gitter() {
+  std::map<std::string, std::string> zeilen;
+  for (int baualter = 1; baualter <= 6; ++baualter)
+    for (int lage = 1; lage <= 3; ++lage)
+      for (TModernisierung mod : {moVoll, moTeil, moKeine})
+        for (TBadModernisierung bad : {bmOhneAngabe, bmVor1980, bmNach1990})
+          for (int ausstattung = 1; ausstattung <= 3; ++ausstattung)
+            for (bool glas : {false, true}) {
+              std::uint64_t hash = 14695981039346656037ULL;
+              for (const char trenn : {',', '.'})
+                for (const char* muster : kFlaechen) {
+                  TAngaben a;
+                  a.Baualter = baualter;
+                  a.Wohnlage = lage;
+                  a.Modernisierung = mod;
+                  a.Bad = bad;
+                  a.Ausstattung = ausstattung;
+                  a.Isolierverglasung = glas;
+                  a.Wohnflaeche = muster;
+                  for (char& c : a.Wohnflaeche)
+                    if (c == '#') c = trenn;
+                  TDokument dok;
+                  AuswertungErstellen(dok, a, trenn);
+                  for (const TAbsatz& p : dok.Absaetze())
+                    hash = Fnv1a(hash, std::string(AbsatzstilName(p.Stil)) + '\t' + p.Text + '\n');
+                }
+              std::ostringstream schluessel, wert;
+              schluessel << baualter << ' ' << lage << ' ' << mod << ' ' << bad << ' '
+                         << ausstattung << ' ' << glas;
+              wert << std::hex << hash;
+              zeilen[schluessel.str()] = wert.str();
+            }
+  return zeilen;
+}
+
+}  // namespace
+
+TEST(OhneMiete, EveryAnswerSetGivesTheDocumentItGaveBefore) {
+  std::ifstream datei(TESTDATEN "/ohne_miete.txt");
+  ASSERT_TRUE(datei) << "missing reference file";
+  std::map<std::string, std::string> erwartet;
+  for (std::string zeile; std::getline(datei, zeile);)
+    if (const size_t blank = zeile.rfind(' '); blank != std::string::npos)
+      erwartet[zeile.substr(0, blank)] = zeile.substr(blank + 1);
+
+  const std::map<std::string, std::string> ist = Gitter();
+  ASSERT_EQ(ist.size(), 6u * 3 * 3 * 3 * 3 * 2);
+  EXPECT_EQ(erwartet.size(), ist.size()) << "reference and grid differ in size";
+  int abweichungen = 0;
+  for (const auto& [schluessel, hash] : ist) {
+    const auto it = erwartet.find(schluessel);
+    const bool gleich = it != erwartet.end() && it->second == hash;
+    // The actual line, so that an intended change of the texts can be taken over.
+    if (!gleich && ++abweichungen <= 20) ADD_FAILURE() << "differs: " << schluessel << ' ' << hash;
+  }
+  EXPECT_EQ(abweichungen, 0);
+}

@@ -1,0 +1,123 @@
+// The tool's --miete option: exit codes and the comparison section in every
+// output format.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "Werkzeug.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TLauf {
+  int code;
+  std::string aus, fehler;
+};
+
+// Runs the tool under German settings; arguments may name another separator.
+TLauf Starten(const std::vector<std::string>& argumente) {
+  TProzessAufruf aufruf = Werkzeug(argumente);
+  aufruf.Umgebung = {"LC_ALL=de_DE.UTF-8"};
+  const TProzessErgebnis e = ProzessAusfuehren(aufruf);
+  return {e.Code, e.Ausgabe, e.Fehler};
+}
+
+const std::vector<std::string> kKomma = Mit(kVollstaendig, {"--dezimaltrennzeichen", ","});
+
+}  // namespace
+
+TEST(WerkzeugMiete, ExitCodesAndMessages) {
+  struct Fall {
+    const char* name;
+    std::vector<std::string> argumente;
+    int code;
+    const char* fehlerEnthaelt;
+  };
+  const Fall faelle[] = {
+      {"a rent", Mit(kKomma, {"--miete", "450,50"}), 0, ""},
+      {"empty means not given", Mit(kKomma, {"--miete", ""}), 0, ""},
+      {"blanks mean not given", Mit(kKomma, {"--miete", "  "}), 0, ""},
+      {"locale's separator", Mit(kVollstaendig, {"--miete", "450,50"}), 0, ""},
+      {"no number", Mit(kKomma, {"--miete", "viel"}), 2, "--miete ist keine Zahl: viel"},
+      {"unit", Mit(kKomma, {"--miete", "450 Euro"}), 2, "--miete ist keine Zahl"},
+      {"other separator", Mit(kKomma, {"--miete", "450.50"}), 2, "--miete ist keine Zahl"},
+      {"read with the separator given after it",
+       Mit(kVollstaendig, {"--miete", "450,50", "--dezimaltrennzeichen", "."}), 2,
+       "--miete ist keine Zahl"},
+      {"beyond single precision", Mit(kKomma, {"--miete", "1e39"}), 2, "--miete ist keine Zahl"},
+      {"zero", Mit(kKomma, {"--miete", "0"}), 2, "--miete muss größer als 0 sein: 0"},
+      {"negative", Mit(kKomma, {"--miete", "-450"}), 2, "--miete muss größer als 0 sein"},
+      {"zero in single precision", Mit(kKomma, {"--miete", "1e-50"}), 2,
+       "--miete muss größer als 0 sein"},
+      {"missing value", {"--miete"}, 2, "Wert fehlt nach --miete"},
+      // A wrong call is reported before missing answers.
+      {"bad rent, incomplete answers", {"--miete", "0"}, 2, "--miete muss größer als 0 sein"},
+      {"good rent, incomplete answers", {"--miete", "450"}, 1, "Bevor die Auswertung"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const TLauf l = Starten(f.argumente);
+    EXPECT_EQ(l.code, f.code) << l.fehler;
+    EXPECT_NE(l.fehler.find(f.fehlerEnthaelt), std::string::npos) << l.fehler;
+    if (f.code == 2) {
+      EXPECT_NE(l.fehler.find("Aufruf:"), std::string::npos) << l.fehler;
+    }
+    if (f.code != 0) {
+      EXPECT_EQ(l.aus, "");
+    }
+  }
+}
+
+TEST(WerkzeugMiete, WithoutARentTheOutputIsUnchanged) {
+  const TLauf ohne = Starten(Mit(kKomma, {"--format", "text"}));
+  ASSERT_EQ(ohne.code, 0) << ohne.fehler;
+  for (const char* miete : {"", "   "}) {
+    SCOPED_TRACE(std::string("\"") + miete + "\"");
+    const TLauf l = Starten(Mit(kKomma, {"--format", "text", "--miete", miete}));
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    EXPECT_EQ(l.aus, ohne.aus);
+  }
+}
+
+TEST(WerkzeugMiete, SectionInStyledTextAndPdfOutput) {
+  const std::vector<std::string> mitMiete = Mit(kKomma, {"--miete", "450"});
+  const std::string urteil =
+      "Ihre Miete liegt damit oberhalb der Spanne der Gesamtmiete zwischen 368,25 und 408,00 "
+      "Euro, und zwar um 42,00 Euro im Monat über der oberen Grenze.";
+
+  const TLauf styled = Starten(mitMiete);
+  ASSERT_EQ(styled.code, 0) << styled.fehler;
+  EXPECT_NE(styled.aus.find("\nasNormal\t\nasFett\tVergleich mit Ihrer Miete\nasNormal\tSie haben "
+                            "angegeben, dass Ihre jetzige Nettokaltmiete 450,00 Euro im Monat "
+                            "beträgt. Das sind 6,00 Euro je Quadratmeter Wohnfläche.\nasFett\t" +
+                            urteil + "\n"),
+            std::string::npos)
+      << styled.aus;
+  EXPECT_EQ(std::count(styled.aus.begin(), styled.aus.end(), '\n'), 45);
+
+  const TLauf text = Starten(Mit(mitMiete, {"--format", "text"}));
+  ASSERT_EQ(text.code, 0) << text.fehler;
+  EXPECT_NE(text.aus.find("\r\nVergleich mit Ihrer Miete\r\n"), std::string::npos);
+  EXPECT_NE(text.aus.find("um 42,00 Euro im Monat \xfc"
+                          "ber der oberen Grenze.\r\n"),
+            std::string::npos);
+
+  const fs::path dir = fs::temp_directory_path() / ("miete_pdf_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string pdf = (dir / "auswertung.pdf").string();
+  const TLauf pdfLauf = Starten(Mit(mitMiete, {"--pdf", pdf}));
+  ASSERT_EQ(pdfLauf.code, 0) << pdfLauf.fehler;
+  const std::string seiten = AusgabeVon({"pdftotext", "-layout", pdf, "-"});
+  // Lines are wrapped by the page: compare with single blanks.
+  std::string verdichtet;
+  for (char c : seiten) {
+    const bool leer = c == ' ' || c == '\n' || c == '\f';
+    if (!leer || (!verdichtet.empty() && verdichtet.back() != ' ')) verdichtet += leer ? ' ' : c;
+  }
+  EXPECT_NE(verdichtet.find("Vergleich mit Ihrer Miete"), std::string::npos) << verdichtet;
+  EXPECT_NE(verdichtet.find("um 42,00 Euro im Monat über der oberen Grenze."), std::string::npos)
+      << verdichtet;
+  fs::remove_all(dir);
+}
