@@ -1,6 +1,10 @@
 #include "app/Start.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
 
 #include "app/TForm1.h"
 #include "dialogs/TForm2.h"
@@ -31,6 +35,13 @@ void AnwendungEinrichten() {
   QGuiApplication::setDesktopFileName(QStringLiteral("mietspiegel"));
   QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/fenster/programm.png"))));
   QApplication::setFont(Schrift(11));
+  QtUebersetzungLaden(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool QtUebersetzungLaden(const QString& verzeichnis) {
+  auto uebersetzung = std::make_unique<QTranslator>(QCoreApplication::instance());
+  if (!uebersetzung->load(QStringLiteral("qtbase_de"), verzeichnis)) return false;
+  return QCoreApplication::installTranslator(uebersetzung.release());
 }
 
 void FensterErzeugen() {

@@ -1,8 +1,16 @@
 // Creates and destroys the program's eight windows.
 #pragma once
 
+class QString;
+
 // The application's title, icon and dialog font; needs the application object.
 void AnwendungEinrichten();
+
+// Loads Qt's German texts (context menus, print, page set-up and file
+// dialogs) from `verzeichnis`, whatever language the environment names; the
+// number format stays the locale's. Without the file Qt stays English and the
+// program runs all the same; returns whether it was loaded.
+bool QtUebersetzungLaden(const QString& verzeichnis);
 
 // Creates TForm1, TForm2, TForm3, TForm4, TForm5, TForm7, TForm8 and TForm9
 // in this order and stores each in its global pointer. Nothing is shown.

@@ -18,6 +18,7 @@
 #include "dialogs/TForm9.h"
 #include "pages/Dezimaltrennzeichen.h"
 #include "report/TForm5.h"
+#include "widgets/Bedienung.h"
 #include "widgets/Fensterhilfen.h"
 #include "widgets/Meldung.h"
 
@@ -35,7 +36,16 @@ QPushButton* Bildtraeger(QWidget* eltern, QRect geometrie, const QString& bild) 
   traeger->setIcon(QIcon(pixmap));
   traeger->setIconSize(pixmap.size());
   traeger->hide();
+  // A window of its own that is never shown: screen readers list hidden
+  // children, but no window that was never opened.
+  traeger->setWindowFlag(Qt::Window);
   return traeger;
+}
+
+// What the picture tells, for screen readers.
+void Beschreiben(QPushButton* frage, bool beantwortet) {
+  frage->setAccessibleDescription(beantwortet ? QStringLiteral("beantwortet")
+                                              : QStringLiteral("noch nicht beantwortet"));
 }
 
 }  // namespace
@@ -77,6 +87,7 @@ TForm1::TForm1()
   SpeedButton7 = Frageknopf(264, 19, "Wohnungs&größe", &TForm1::SpeedButton7Click);
   Button2 = Knopf(GroupBox1, {160, 344, 129, 25}, QStringLiteral("Werte &zurücksetzen"), 11);
   setTabOrder(Button1, Button2);
+  EingabetasteDruecktKnopf(this);
 
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
@@ -95,6 +106,8 @@ QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text,
   QPushButton* knopf = Knopf(GroupBox1, {48, y, 209, 49},
                              QString(blanks, QLatin1Char(' ')) + QString::fromUtf8(text), 11);
   knopf->setFont(Schrift(11));
+  // The blanks only push the caption to the right of the picture.
+  knopf->setAccessibleName(QString::fromUtf8(text).remove(QLatin1Char('&')));
   knopf->setFocusPolicy(Qt::NoFocus);
   knopf->setAutoDefault(false);
   connect(knopf, &QPushButton::clicked, this, [this, knopf, handler] { (this->*handler)(knopf); });
@@ -102,11 +115,17 @@ QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text,
 }
 
 void TForm1::FormCreate(QObject*) {
-  for (QPushButton* frage : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6, SpeedButton7})
+  for (QPushButton* frage :
+       {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6, SpeedButton7}) {
     BildZuweisen(frage, SpeedButton4);
+    Beschreiben(frage, false);
+  }
 }
 
-void TForm1::FrageBeantwortet(QPushButton* frage) { BildZuweisen(frage, SpeedButton5); }
+void TForm1::FrageBeantwortet(QPushButton* frage) {
+  BildZuweisen(frage, SpeedButton5);
+  Beschreiben(frage, true);
+}
 
 void TForm1::DialogeVerbinden() {
   const std::pair<TFrageDialog*, QPushButton*> paare[] = {{Form2, SpeedButton1},
