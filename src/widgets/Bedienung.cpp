@@ -22,8 +22,8 @@ protected:
     const int taste = static_cast<QKeyEvent*>(ereignis)->key();
     if (taste != Qt::Key_Return && taste != Qt::Key_Enter) return false;
     auto* fenster = static_cast<QWidget*>(ziel);
-    auto* knopf = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    if (!knopf || knopf->window() != fenster || !knopf->isEnabled()) return false;
+    auto* knopf = qobject_cast<QPushButton*>(fenster->focusWidget());
+    if (!knopf || !knopf->isEnabled()) return false;
     knopf->click();
     return true;
   }
@@ -84,6 +84,9 @@ protected:
       // one of the whole program and minimises it alone.
       QWidget* herkunft = fenster->parentWidget() ? fenster->parentWidget()->window()
                                                   : QApplication::activeWindow();
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (!herkunft && w != fenster && w->isVisible() && w->windowType() == Qt::Window)
+          herkunft = w;
       if (herkunft && herkunft != fenster && fenster->windowHandle() && herkunft->windowHandle())
         fenster->windowHandle()->setTransientParent(herkunft->windowHandle());
     } else if (ereignis->type() == QEvent::WindowStateChange && fenster->isMinimized() &&
