@@ -2,7 +2,9 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 pakete=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation2 libgtest-dev
-        libbenchmark-dev poppler-utils clang libclang-rt-14-dev clang-format)
+        libbenchmark-dev poppler-utils clang libclang-rt-14-dev clang-format
+        qt6-translations-l10n
+        xvfb openbox xdotool dbus-x11 dbus at-spi2-core python3-pyatspi x11-utils imagemagick)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")

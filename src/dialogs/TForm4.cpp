@@ -173,6 +173,7 @@ void TForm4::BeschreibungUmbrechen() {
                           : Textlabel(GroupBox1, Label2->x(), y, QString(), kPixel);
       label->setText(text.at(z));
       label->move(label->x(), y);
+      label->show();  // a label added while the dialog opens
       y += zeilenabstand;
     }
     y += kAbstand;

@@ -240,6 +240,7 @@ TEST_F(Oberflaeche, ModernisierungstextBleibtInDerVertiefungInDerSchriftDesDialo
       if (label->x() < bevel.left() || label->y() > bevel.bottom()) continue;
       zeilen << label->text();
       SCOPED_TRACE(label->text().toStdString());
+      EXPECT_TRUE(label->isVisible());
       EXPECT_LT(label->geometry().right(), bevel.right() - Form4->Bevel1->frameWidth());
       EXPECT_EQ(label->font(), Form4->Label1->font());
       EXPECT_EQ(label->font().letterSpacing(), 0.0);
