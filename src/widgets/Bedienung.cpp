@@ -72,6 +72,23 @@ protected:
   }
 };
 
+// The window a modal window was opened from: its parent's, else the active
+// one, else the program's visible main window; never one that itself stays
+// with `fenster`, which would make a loop.
+QWidget* Herkunft(QWidget* fenster) {
+  QWidget* herkunft =
+      fenster->parentWidget() ? fenster->parentWidget()->window() : QApplication::activeWindow();
+  if (herkunft && (herkunft == fenster || !herkunft->isVisible())) herkunft = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!herkunft && w != fenster && w->isVisible() && w->windowType() == Qt::Window) herkunft = w;
+  if (!herkunft || !herkunft->windowHandle() || !fenster->windowHandle()) return nullptr;
+  int tiefe = 0;
+  for (const QWindow* w = herkunft->windowHandle(); w && tiefe < 64;
+       w = w->transientParent(), ++tiefe)
+    if (w == fenster->windowHandle()) return nullptr;
+  return herkunft;
+}
+
 class TNichtMinimierbar : public QObject {
 public:
   using QObject::QObject;
@@ -82,12 +99,7 @@ protected:
     if (ereignis->type() == QEvent::Show) {
       // Without a transient parent a window manager takes the window for
       // one of the whole program and minimises it alone.
-      QWidget* herkunft = fenster->parentWidget() ? fenster->parentWidget()->window()
-                                                  : QApplication::activeWindow();
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (!herkunft && w != fenster && w->isVisible() && w->windowType() == Qt::Window)
-          herkunft = w;
-      if (herkunft && herkunft != fenster && fenster->windowHandle() && herkunft->windowHandle())
+      if (QWidget* herkunft = Herkunft(fenster))
         fenster->windowHandle()->setTransientParent(herkunft->windowHandle());
     } else if (ereignis->type() == QEvent::WindowStateChange && fenster->isMinimized() &&
                fenster->isVisible()) {

@@ -143,7 +143,9 @@ if grep -Eq '\|push button\|\|' "$arbeit/baum.txt"; then
   falsch "an unnamed push button (picture carrier?) is in the accessibility tree"
 fi
 
-# dialog_oeffnen KEY TITLE: opens a question dialog by its accelerator.
+# dialog_oeffnen KEY TITLE: opens a question dialog by its accelerator. The
+# title is matched loosely where it has umlauts: WM_NAME, which xdotool reads,
+# carries the title's UTF-8 bytes as Latin-1.
 dialog_oeffnen() {
   xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
   warten 10 "main window active" aktiv '^Quartierbund e\. V\. - Mietspiegel$' ||
@@ -219,6 +221,8 @@ dialog_zu "Mietspiegel: Ausstattung"
 
 # --- Floor area, and the field's context menu in German ---------------------
 dialog_oeffnen alt+g "Mietspiegel: Wohnungsgr.+e"
+# Qt's X11 plugin writes the legacy WM_NAME itself; shown for the record.
+echo "note: $(xprop -id "$(fenster '^Mietspiegel: Wohnungsgr.+e$')" WM_NAME _NET_WM_NAME | tr '\n' ' ')"
 xdotool type --delay 20 "75"
 # Qt's popup menus are not in the accessibility tree; the screenshot shows
 # this one, the file dialog below is read through AT-SPI.
