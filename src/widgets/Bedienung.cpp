@@ -101,6 +101,9 @@ protected:
       // one of the whole program and minimises it alone.
       if (QWidget* herkunft = Herkunft(fenster))
         fenster->windowHandle()->setTransientParent(herkunft->windowHandle());
+    } else if (ereignis->type() == QEvent::Hide && fenster->windowHandle()) {
+      // The next opening may come from another window.
+      fenster->windowHandle()->setTransientParent(nullptr);
     } else if (ereignis->type() == QEvent::WindowStateChange && fenster->isMinimized() &&
                fenster->isVisible()) {
       // After the window manager has finished minimising.
