@@ -40,6 +40,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.quartierbund-haldenfurt.de")
 # Depends from the libraries the programs link (dpkg-shlibdeps): the Qt 6
 # runtime, whose libqt6gui6 brings the platform plugins, fontconfig and the C
-# and C++ runtimes; nothing else.
+# and C++ runtimes; and Qt's German texts, which the program loads.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 include(CPack)

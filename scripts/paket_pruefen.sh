@@ -38,6 +38,7 @@ for programm in mietspiegel mietspiegel-auswertung; do
 done
 
 depends=$(dpkg-deb -f "$paket" Depends)
+pruefen "Depends nennt Qts Übersetzungen nicht: $depends" grep -q "qt6-translations-l10n" <<<"$depends"
 for bibliothek in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libfontconfig1; do
   pruefen "Depends nennt $bibliothek nicht: $depends" grep -q "\b$bibliothek\b" <<<"$depends"
 done

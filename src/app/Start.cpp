@@ -1,9 +1,12 @@
 #include "app/Start.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -63,6 +66,13 @@ void AnwendungEinrichten() {
   QGuiApplication::setDesktopFileName(QStringLiteral("mietspiegel"));
   QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/fenster/programm.png"))));
   QApplication::setFont(Schrift(11));
+  QtUebersetzungLaden(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool QtUebersetzungLaden(const QString& verzeichnis) {
+  auto uebersetzung = std::make_unique<QTranslator>(QCoreApplication::instance());
+  if (!uebersetzung->load(QStringLiteral("qtbase_de"), verzeichnis)) return false;
+  return QCoreApplication::installTranslator(uebersetzung.release());
 }
 
 void FensterErzeugen() {

@@ -1,6 +1,8 @@
 // Creates and destroys the program's nine windows.
 #pragma once
 
+class QString;
+
 // Qt ends a program whose display it cannot reach with an English message and
 // abort(). Called right before the application object is made, this turns that
 // into a short German message on stderr and exit code 1; Qt's notes from the
@@ -10,6 +12,12 @@ void AnzeigeGefunden();
 
 // The application's title, icon and dialog font; needs the application object.
 void AnwendungEinrichten();
+
+// Loads Qt's German texts (context menus, print, page set-up and file
+// dialogs) from `verzeichnis`, whatever language the environment names; the
+// number format stays the locale's. Without the file Qt stays English and the
+// program runs all the same; returns whether it was loaded.
+bool QtUebersetzungLaden(const QString& verzeichnis);
 
 // Creates TForm1, TForm2, TForm3, TForm4, TForm5, TForm7, TForm8, TForm9 and
 // TForm10 in this order and stores each in its global pointer. Nothing is

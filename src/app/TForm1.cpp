@@ -19,6 +19,7 @@
 #include "dialogs/TForm9.h"
 #include "pages/Dezimaltrennzeichen.h"
 #include "report/TForm5.h"
+#include "widgets/Bedienung.h"
 #include "widgets/Fensterhilfen.h"
 #include "widgets/Meldung.h"
 #include "widgets/Zustandsaktion.h"
@@ -37,6 +38,9 @@ QPushButton* Bildtraeger(QWidget* eltern, QRect geometrie, const QString& bild) 
   traeger->setIcon(QIcon(pixmap));
   traeger->setIconSize(pixmap.size());
   traeger->hide();
+  // A window of its own that is never shown: screen readers list hidden
+  // children, but no window that was never opened.
+  traeger->setWindowFlag(Qt::Window);
   return traeger;
 }
 
@@ -45,6 +49,12 @@ QPushButton* Bildtraeger(QWidget* eltern, QRect geometrie, const QString& bild) 
 // command reaching the main window while a question dialog or message box is
 // open was meant for before it opened, and is dropped.
 bool KeinModalesFensterOffen() { return QApplication::activeModalWidget() == nullptr; }
+
+// What the picture tells, for screen readers.
+void Beschreiben(QPushButton* frage, bool beantwortet) {
+  frage->setAccessibleDescription(beantwortet ? QStringLiteral("beantwortet")
+                                              : QStringLiteral("noch nicht beantwortet"));
+}
 
 }  // namespace
 
@@ -89,6 +99,7 @@ TForm1::TForm1()
   SpeedButton7 = Frageknopf(264, 19, "Wohnungs&größe", &TForm1::SpeedButton7Click);
   Button2 = Knopf(GroupBox1, {160, 344, 129, 25}, QStringLiteral("Werte &zurücksetzen"), 11);
   setTabOrder(Button1, Button2);
+  EingabetasteDruecktKnopf(this);
 
   connect(Button1, &QPushButton::clicked, this, [this] {
     if (KeinModalesFensterOffen()) Button1Click(Button1);
@@ -118,6 +129,8 @@ QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text,
   QPushButton* knopf = Knopf(GroupBox1, {48, y, 209, 49},
                              QString(blanks, QLatin1Char(' ')) + QString::fromUtf8(text), 11);
   knopf->setFont(Schrift(11));
+  // The blanks only push the caption to the right of the picture.
+  knopf->setAccessibleName(QString::fromUtf8(text).remove(QLatin1Char('&')));
   knopf->setFocusPolicy(Qt::NoFocus);
   knopf->setAutoDefault(false);
   connect(knopf, &QPushButton::clicked, this, [this, knopf, handler] {
@@ -127,11 +140,17 @@ QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text,
 }
 
 void TForm1::FormCreate(QObject*) {
-  for (QPushButton* frage : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6, SpeedButton7})
+  for (QPushButton* frage :
+       {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6, SpeedButton7}) {
     BildZuweisen(frage, SpeedButton4);
+    Beschreiben(frage, false);
+  }
 }
 
-void TForm1::FrageBeantwortet(QPushButton* frage) { BildZuweisen(frage, SpeedButton5); }
+void TForm1::FrageBeantwortet(QPushButton* frage) {
+  BildZuweisen(frage, SpeedButton5);
+  Beschreiben(frage, true);
+}
 
 void TForm1::DialogeVerbinden() {
   const std::pair<TFrageDialog*, QPushButton*> paare[] = {{Form2, SpeedButton1},

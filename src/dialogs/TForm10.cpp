@@ -22,6 +22,7 @@ TForm10::TForm10(char dezimaltrennzeichen)
       Textlabel(GroupBox1, 16, 24,
                 QStringLiteral("Ihre jetzige Nettokaltmiete (ohne Betriebs- und Heizkosten)"), 11);
   Edit1 = new QLineEdit(GroupBox1);
+  Edit1->setAccessibleName(QStringLiteral("Jetzige Nettokaltmiete in Euro im Monat"));
   Edit1->setFont(Schrift(11));
   Edit1->setGeometry(16, 48, 65, 21);
   Edit1->setMaxLength(std::numeric_limits<int>::max());  // Qt's default cuts at 32767

@@ -1,11 +1,15 @@
 #include "dialogs/TForm4.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <vector>
 
 #include "widgets/Fensterhilfen.h"
 #include "widgets/Meldung.h"
@@ -22,6 +26,47 @@ QFrame* Vertiefung(QWidget* eltern, QRect geometrie) {
   bevel->setGeometry(geometrie);
   bevel->lower();  // a bevel is painted behind the controls it surrounds
   return bevel;
+}
+
+// The words of a paragraph. A word broken at the end of a line ("Auflade-",
+// "regelung") is one word again.
+QStringList Woerter(const std::vector<QLabel*>& zeilen) {
+  QStringList woerter;
+  bool getrennt = false;  // the line before ended in a broken word
+  for (const QLabel* zeile : zeilen) {
+    const QStringList teile = zeile->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+      if (i == 0 && getrennt && teile.front().front().isLower()) {
+        woerter.back().chop(1);
+        woerter.back() += teile.front();
+      } else {
+        woerter.append(teile.at(i));
+      }
+    }
+    getrennt = !woerter.isEmpty() && woerter.back().size() > 1 &&
+               woerter.back().endsWith(QLatin1Char('-'));
+  }
+  return woerter;
+}
+
+// Breaks a paragraph into lines no wider than `breite`: the first line starts
+// with one blank as before, the others with the three-blank indent.
+QStringList Umbrechen(const std::vector<QLabel*>& zeilen, const QFontMetrics& metrik, int breite) {
+  QStringList ergebnis;
+  QString zeile;
+  for (const QString& wort : Woerter(zeilen)) {
+    if (zeile.isEmpty()) {
+      zeile = QLatin1Char(' ') + wort;
+    } else if (const QString probe = zeile + QLatin1Char(' ') + wort;
+               metrik.horizontalAdvance(probe) <= breite) {
+      zeile = probe;
+    } else {
+      ergebnis.append(zeile);
+      zeile = QStringLiteral("   ") + wort;
+    }
+  }
+  ergebnis.append(zeile);
+  return ergebnis;
 }
 
 }  // namespace
@@ -63,6 +108,13 @@ TForm4::TForm4() : TFrageDialog(QStringLiteral("Mietspiegel: Modernisierung"), 4
   RadioButton5 =
       Optionsknopf(r, {40, 424, 185, 17}, QStringLiteral("keine Modernisierung"), kPixel, true);
 
+  // Reading order: OK was created before the bath options.
+  setTabOrder(RadioButton1, RadioButton2);
+  setTabOrder(RadioButton2, RadioButton3);
+  setTabOrder(RadioButton3, RadioButton4);
+  setTabOrder(RadioButton4, RadioButton5);
+  setTabOrder(RadioButton5, Button1);
+
   // Qt's automatic exclusivity would also reach into Panel1; name the two
   // groups explicitly instead.
   auto* grade = new QButtonGroup(this);
@@ -81,6 +133,51 @@ TForm4::TForm4() : TFrageDialog(QStringLiteral("Mietspiegel: Modernisierung"), 4
   reaktion(RadioButton4, &TForm4::RadioButton4Click);
   reaktion(RadioButton5, &TForm4::RadioButton5Click);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+}
+
+void TForm4::showEvent(QShowEvent* ereignis) {
+  if (!umbrochen_) {
+    BeschreibungUmbrechen();
+    umbrochen_ = true;
+  }
+  TFrageDialog::showEvent(ereignis);
+}
+
+void TForm4::BeschreibungUmbrechen() {
+  // The lines were broken for a narrower font; at this dialog's font some run
+  // past the bevel. Break them again inside it and keep the paragraphs apart
+  // as before, closing up the lines only as far as the room above the bath
+  // question requires.
+  const std::vector<std::vector<QLabel*>> absaetze = {
+      {Label2, Label3, Label4}, {Label5}, {Label7, Label8}};
+  const QFontMetrics metrik(Label2->font());
+  const int breite = Bevel1->geometry().right() - Bevel1->frameWidth() - 3 - Label2->x();
+  std::vector<QStringList> umbrochen;
+  int zeilen = 0;
+  for (const auto& absatz : absaetze) {
+    umbrochen.push_back(Umbrechen(absatz, metrik, breite));
+    zeilen += static_cast<int>(umbrochen.back().size());
+  }
+  constexpr int kAbstand = 8;  // between paragraphs, on top of the line pitch
+  const int oben = Label2->y();
+  const int unten = Label9->y() - kAbstand;
+  const int luecken = static_cast<int>(absaetze.size()) - 1;
+  const int zeilenabstand =
+      std::clamp((unten - oben - luecken * kAbstand) / zeilen, metrik.height(), 16);
+  int y = oben;
+  for (size_t a = 0; a < absaetze.size(); ++a) {
+    const QStringList& text = umbrochen[a];
+    for (qsizetype z = 0; z < text.size(); ++z) {
+      QLabel* label = z < static_cast<qsizetype>(absaetze[a].size())
+                          ? absaetze[a][static_cast<size_t>(z)]
+                          : Textlabel(GroupBox1, Label2->x(), y, QString(), kPixel);
+      label->setText(text.at(z));
+      label->move(label->x(), y);
+      label->show();  // a label added while the dialog opens
+      y += zeilenabstand;
+    }
+    y += kAbstand;
+  }
 }
 
 void TForm4::RadioButton2Click(QObject*) { RadioButton1->setChecked(true); }

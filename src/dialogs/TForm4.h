@@ -53,10 +53,16 @@ public:
   QRadioButton* BadOption(int nummer) const;
   void Zuruecksetzen() override;
 
+protected:
+  void showEvent(QShowEvent* ereignis) override;
+
 private:
+  void BeschreibungUmbrechen();
   std::array<QRadioButton*, 3> Grade() const;
   std::array<QRadioButton*, 2> Baeder() const;
   void BadAbwaehlen();
+
+  bool umbrochen_ = false;
 };
 
 extern TForm4* Form4;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "pages/Logos.h"
+#include "widgets/Bedienung.h"
 #include "widgets/Fensterhilfen.h"
 
 TForm7* Form7 = nullptr;
@@ -56,6 +57,7 @@ TForm7::TForm7() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::W
   setFixedSize(441, 263);
   setModal(true);
   Zentrieren(this);
+  NichtMinimierbar(this);
 
   // Created first: OK takes the focus when the dialog opens.
   Button1 = new QPushButton(QStringLiteral("OK"), this);

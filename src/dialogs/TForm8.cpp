@@ -24,6 +24,7 @@ TForm8::TForm8() : TFrageDialog(QStringLiteral("Mietspiegel: Ausstattung"), 425,
   RadioButton3 = Optionsknopf(r, {32, 88, 353, 17},
                               QStringLiteral("Wohnung mit Heizung und Bad/WC"), 11, false);
   CheckBox1 = new QCheckBox(QStringLiteral("Isolierverglasung vorhanden"), r);
+  CheckBox1->setAccessibleName(CheckBox1->text());
   CheckBox1->setFont(Schrift(11));
   CheckBox1->setGeometry(32, 128, 169, 17);
   Bevel1 = new QFrame(r);

@@ -19,6 +19,8 @@ TForm9::TForm9(char dezimaltrennzeichen)
   GroupBox1 =
       Rahmen(this, {16, 16, 233, 89}, QStringLiteral("geben Sie Ihre Wohnungsgröße an"), 11);
   Edit1 = new QLineEdit(GroupBox1);
+  // Screen readers would otherwise read the frame's caption as its name.
+  Edit1->setAccessibleName(QStringLiteral("Wohnungsgröße in Quadratmetern"));
   Edit1->setFont(Schrift(11));
   Edit1->setGeometry(16, 40, 33, 21);
   Edit1->setMaxLength(std::numeric_limits<int>::max());  // Qt's default cuts at 32767

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "widgets/Bedienung.h"
 #include "widgets/Fensterhilfen.h"
 
 TFrageDialog::TFrageDialog(const QString& titel, int breite, int hoehe, int pixel)
@@ -13,6 +14,7 @@ TFrageDialog::TFrageDialog(const QString& titel, int breite, int hoehe, int pixe
   setFixedSize(breite, hoehe);
   setModal(true);
   Zentrieren(this);
+  NichtMinimierbar(this);
 }
 
 void TFrageDialog::reject() {}
@@ -28,6 +30,7 @@ QPushButton* TFrageDialog::OkKnopf(int x, int y) {
 void TFrageDialog::showEvent(QShowEvent* ereignis) {
   if (!eingepasst_) {
     for (QLabel* label : findChildren<QLabel*>()) Einpassen(label);
+    PfeiltastenWaehlen(this);
     eingepasst_ = true;
   }
   QDialog::showEvent(ereignis);

@@ -31,6 +31,7 @@ protected:
   void keyPressEvent(QKeyEvent* ereignis) override;
   // Sizes the labels to their text the first time: measuring text loads
   // fonts, which need not happen at start-up for a dialog not yet shown.
+  // The options learn the arrow keys then too, once every control exists.
   void showEvent(QShowEvent* ereignis) override;
 
   const int pixel_;

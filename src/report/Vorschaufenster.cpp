@@ -1,12 +1,14 @@
 #include "report/Vorschaufenster.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -17,6 +19,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 #include "pages/PdfExport.h"
 #include "widgets/Meldung.h"
@@ -99,27 +103,88 @@ void TVorschaufenster::SymbolleisteAnlegen() {
   aktion("aktionVerkleinern", QStringLiteral("Verkleinern"), QKeySequence::ZoomOut,
          [this] { vorschau_->zoomOut(1.25); });
   leiste->addSeparator();
-  aktion("aktionErsteSeite", QStringLiteral("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home),
-         [this] { vorschau_->setCurrentPage(1); });
-  aktion("aktionVorigeSeite", QStringLiteral("<"), QKeySequence(Qt::Key_PageUp),
-         [this] { vorschau_->setCurrentPage(std::max(1, vorschau_->currentPage() - 1)); });
+  // The keys of document viewers: Home and End go to the start and the end,
+  // Page Up and Page Down scroll by a screen, Ctrl+Page Up and Ctrl+Page Down
+  // by a page.
+  auto tasten = [](QAction* a, std::initializer_list<QKeySequence> weitere) {
+    QList<QKeySequence> alle = a->shortcuts();
+    alle.append(weitere);
+    a->setShortcuts(alle);
+  };
+  tasten(aktion("aktionErsteSeite", QStringLiteral("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home),
+                [this] { SeitenanfangZeigen(1); }),
+         {QKeySequence(Qt::Key_Home)});
+  aktion("aktionVorigeSeite", QStringLiteral("<"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+         [this] { SeitenanfangZeigen(std::max(1, vorschau_->currentPage() - 1)); });
   seitenanzeige_ = new QLabel(leiste);
   seitenanzeige_->setContentsMargins(8, 0, 8, 0);
   leiste->addWidget(seitenanzeige_);
-  aktion("aktionNaechsteSeite", QStringLiteral(">"), QKeySequence(Qt::Key_PageDown), [this] {
-    vorschau_->setCurrentPage(std::min(Seitenzahl(), vorschau_->currentPage() + 1));
-  });
-  aktion("aktionLetzteSeite", QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End),
-         [this] { vorschau_->setCurrentPage(Seitenzahl()); });
+  aktion("aktionNaechsteSeite", QStringLiteral(">"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+         [this] { SeitenanfangZeigen(std::min(Seitenzahl(), vorschau_->currentPage() + 1)); });
+  tasten(aktion("aktionLetzteSeite", QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End),
+                [this] { EndeZeigen(); }),
+         {QKeySequence(Qt::Key_End)});
+  for (const auto& [name, taste, richtung] :
+       {std::tuple{"aktionBildAb", Qt::Key_PageDown, 1}, {"aktionBildAuf", Qt::Key_PageUp, -1}}) {
+    auto* a = new QAction(this);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(QKeySequence(taste));
+    connect(a, &QAction::triggered, this, [this, r = richtung] { Bildschirmweise(r); });
+    addAction(a);
+  }
   leiste->addSeparator();
   aktion("aktionSchliessen", QStringLiteral("Schließen"), QKeySequence(Qt::Key_Escape),
          [this] { close(); });
   // The preview widget signals no page change; follow its scroll bar instead
   // (its own handler, connected first, has updated the current page by then).
-  if (auto* sicht = vorschau_->findChild<QAbstractScrollArea*>())
-    connect(sicht->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &TVorschaufenster::SeitenanzeigeAktualisieren);
+  sicht_ = vorschau_->findChild<QGraphicsView*>();
+  QScrollBar* senkrecht = sicht_->verticalScrollBar();
+  connect(senkrecht, &QScrollBar::valueChanged, this,
+          &TVorschaufenster::SeitenanzeigeAktualisieren);
+  // Each new size fits the page to the width again, keeping the view's
+  // centre: the window manager's maximising would push the top of page 1 out
+  // of sight. Once the fitting is done, go back to the top, until the user
+  // has scrolled.
+  connect(
+      senkrecht, &QScrollBar::rangeChanged, this,
+      [this] {
+        if (obenHalten_) SeitenanfangZeigen(1);
+      },
+      Qt::QueuedConnection);
+  connect(senkrecht, &QScrollBar::actionTriggered, this, [this] { obenHalten_ = false; });
   SeitenanzeigeAktualisieren();
+}
+
+void TVorschaufenster::SeitenanfangZeigen(int seite) {
+  obenHalten_ = seite == 1;
+  QScrollBar* senkrecht = sicht_->verticalScrollBar();
+  sicht_->horizontalScrollBar()->setValue(sicht_->horizontalScrollBar()->minimum());
+  if (seite <= 1) {
+    senkrecht->setValue(senkrecht->minimum());
+    return;
+  }
+  // The preview's own page change scrolls only when the page number changes.
+  QList<QGraphicsItem*> seiten;
+  for (QGraphicsItem* item : sicht_->scene()->items())
+    if (!item->parentItem()) seiten.append(item);
+  std::sort(seiten.begin(), seiten.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+    return a->sceneBoundingRect().top() < b->sceneBoundingRect().top();
+  });
+  if (seiten.isEmpty()) return;
+  const QGraphicsItem* ziel = seiten.at(std::min<qsizetype>(seite, seiten.size()) - 1);
+  const qreal oben = sicht_->transform().map(ziel->sceneBoundingRect().topLeft()).y();
+  senkrecht->setValue(static_cast<int>(oben));
+}
+
+void TVorschaufenster::EndeZeigen() {
+  obenHalten_ = false;
+  sicht_->verticalScrollBar()->setValue(sicht_->verticalScrollBar()->maximum());
+}
+
+void TVorschaufenster::Bildschirmweise(int richtung) {
+  obenHalten_ = false;
+  sicht_->verticalScrollBar()->triggerAction(richtung > 0 ? QAbstractSlider::SliderPageStepAdd
+                                                          : QAbstractSlider::SliderPageStepSub);
 }
 
 int TVorschaufenster::AktuelleSeite() const { return vorschau_->currentPage(); }
@@ -133,6 +198,7 @@ void TVorschaufenster::SeitenanzeigeAktualisieren() {
 void TVorschaufenster::Zeigen() {
   showMaximized();
   vorschau_->fitToWidth();
+  SeitenanfangZeigen(1);
   raise();
   activateWindow();
 }

@@ -7,6 +7,7 @@
 #include "core/Dokument.h"
 #include "pages/Seitenlayout.h"
 
+class QGraphicsView;
 class QLabel;
 class QPrintPreviewWidget;
 
@@ -22,8 +23,16 @@ public:
   int AktuelleSeite() const;  // 1-based
   bool IstGeschlossen() const { return geschlossen_; }
 
-  // Opens maximised, the page fitted to the window's width.
+  // Opens maximised, the page fitted to the window's width, at the top of
+  // page 1; it stays there while the window manager sizes the window.
   void Zeigen();
+
+  // Scrolls so that the top of page `seite` (1-based) is at the top of the view.
+  void SeitenanfangZeigen(int seite);
+  // Scrolls to the end of the last page.
+  void EndeZeigen();
+  // Scrolls by one screen down (1) or up (-1).
+  void Bildschirmweise(int richtung);
 
   // Print every page on the given printer (forced to A4 portrait, full page);
   // reports a failure with Meldung and returns false.
@@ -54,6 +63,8 @@ private:
   QPrinter vorschauDrucker_;
   QPrinter drucker_;
   QPrintPreviewWidget* vorschau_ = nullptr;
+  QGraphicsView* sicht_ = nullptr;  // the preview widget's own view of the pages
+  bool obenHalten_ = true;          // until the user scrolls
   QLabel* seitenanzeige_ = nullptr;
   QString letzterPdfPfad_;
   bool geschlossen_ = false;

@@ -60,6 +60,7 @@ QGroupBox* Rahmen(QWidget* eltern, QRect geometrie, const QString& text, int pix
 QRadioButton* Optionsknopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel,
                            bool fett) {
   auto* option = new QRadioButton(text, eltern);
+  option->setAccessibleName(text.trimmed());
   option->setFont(Schrift(pixel, fett));
   option->setGeometry(geometrie);
   return option;

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "widgets/Bedienung.h"
+
 namespace {
 
 TMeldungsfunktion& Ersatz() {
@@ -22,8 +24,13 @@ QMessageBox::Icon Symbol(TMeldungsart art) {
 
 TMeldungsantwort Zeigen(const QString& text, const QString& caption, TMeldungsart art) {
   QMessageBox box(QApplication::activeWindow());
+  // A title and nothing else in the title bar, like the question dialogs.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  NichtMinimierbar(&box);
   box.setWindowTitle(caption);
   box.setText(text);
+  // A screen reader announces the box with its message, not only the caption.
+  box.setAccessibleDescription(text);
   box.setIcon(Symbol(art));
   if (art == TMeldungsart::JaNeinFrage) {
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);

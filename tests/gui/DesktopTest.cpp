@@ -1,0 +1,317 @@
+// What a tenant meets on a real desktop beyond the program's own texts: Qt's
+// German texts, keyboard habits, title-bar functions, the modernisation text
+// inside its bevel, and what a screen reader reads.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+#include "Oberflaeche.h"
+#include "app/Start.h"
+#include "dialogs/AngabenLesen.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3.h"
+#include "dialogs/TForm4.h"
+#include "dialogs/TForm7.h"
+#include "dialogs/TForm8.h"
+#include "dialogs/TForm9.h"
+#include "pages/Dezimaltrennzeichen.h"
+
+namespace {
+
+QStringList Eintraege(QMenu* menue) {
+  QStringList texte;
+  for (const QAction* a : menue->actions())
+    if (!a->isSeparator()) texte << a->text().section(QLatin1Char('\t'), 0, 0);
+  delete menue;
+  return texte;
+}
+
+QString Name(QObject* objekt) {
+  return QAccessible::queryAccessibleInterface(objekt)->text(QAccessible::Name);
+}
+QString Beschreibung(QObject* objekt) {
+  return QAccessible::queryAccessibleInterface(objekt)->text(QAccessible::Description);
+}
+
+}  // namespace
+
+TEST(QtTexte, KontextmenuesUndDateidialogSindDeutschDieZahlenBleibenBeimGebietsschema) {
+  // The test program, like the program, set up the application with
+  // AnwendungEinrichten; its locale names German numbers.
+  const QStringList feld = Eintraege(Form9->Edit1->createStandardContextMenu());
+  EXPECT_EQ(feld, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
+                               "Einf&ügen", "Löschen", "Alles auswählen"}))
+      << feld.join(QLatin1Char('|')).toStdString();
+  const QStringList info = Eintraege(Form7->Memo1->createStandardContextMenu());
+  EXPECT_TRUE(info.contains(QStringLiteral("&Kopieren"))) << info.join('|').toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("Alles auswählen"))) << info.join('|').toStdString();
+
+  struct Text {
+    const char* kontext;
+    const char* englisch;
+  };
+  for (const Text& t : {Text{"QFileDialog", "Look in:"}, Text{"QFileDialog", "File &name:"},
+                        Text{"QPlatformTheme", "Save"}, Text{"QPlatformTheme", "Cancel"},
+                        Text{"QPrintDialog", "Print"}, Text{"QPageSetupWidget", "Paper"}}) {
+    SCOPED_TRACE(t.englisch);
+    EXPECT_NE(QCoreApplication::translate(t.kontext, t.englisch), QString::fromUtf8(t.englisch));
+  }
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+  EXPECT_EQ(SystemDezimaltrennzeichen(), ',');
+}
+
+TEST(QtTexte, OhneUebersetzungsdateiStartetDasProgrammTrotzdem) {
+  EXPECT_FALSE(QtUebersetzungLaden(QStringLiteral("/nicht/vorhanden")));
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Kopieren"));
+}
+
+TEST_F(Oberflaeche, EnterDruecktDenKnopfMitDemFokusOhneStandardknopf) {
+  Form1->Button1->setFocus();
+  QTest::keyClick(Form1->Button1, Qt::Key_Return);
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_EQ(meldungen_[0].Text, kUnvollstaendig);
+
+  Beantworten({.Baualter = 2});
+  antwort_ = TMeldungsantwort::Ja;
+  Form1->Button2->setFocus();
+  QTest::keyClick(Form1->Button2, Qt::Key_Enter);
+  ASSERT_EQ(meldungen_.size(), 2u);
+  EXPECT_EQ(meldungen_[1].Art, TMeldungsart::JaNeinFrage);
+  EXPECT_FALSE(Form2->RadioButton2->isChecked());
+  EXPECT_FALSE(Beantwortet(Form1->SpeedButton1));
+  for (QPushButton* knopf : Form1->findChildren<QPushButton*>()) {
+    EXPECT_FALSE(knopf->isDefault()) << knopf->text().toStdString();
+    EXPECT_FALSE(knopf->autoDefault()) << knopf->text().toStdString();
+  }
+}
+
+TEST_F(Oberflaeche, PfeiltastenWaehlenInDerGruppeWieEinKlick) {
+  struct Fall {
+    const char* name;
+    QPushButton* frage;
+    std::function<void()> tasten;  // inside the open dialog
+    std::function<TAngaben()> erwartet;
+  };
+  auto taste = [](QRadioButton* option, Qt::Key k) {
+    option->setFocus();
+    QTest::keyClick(option, k);
+  };
+  const Fall faelle[] = {
+      {"Baualter: abwärts vom ersten, ohne Auswahl", Form1->SpeedButton1,
+       [&] { taste(Form2->RadioButton1, Qt::Key_Down); },
+       [] {
+         TAngaben a;
+         a.Baualter = 2;
+         return a;
+       }},
+      {"Baualter: aufwärts vom ersten, rundherum", Form1->SpeedButton1,
+       [&] { taste(Form2->RadioButton1, Qt::Key_Up); },
+       [] {
+         TAngaben a;
+         a.Baualter = 6;
+         return a;
+       }},
+      {"Wohnlage: rechts", Form1->SpeedButton2, [&] { taste(Form3->RadioButton2, Qt::Key_Right); },
+       [] {
+         TAngaben a;
+         a.Wohnlage = 3;
+         return a;
+       }},
+      {"Ausstattung: links", Form1->SpeedButton6, [&] { taste(Form8->RadioButton2, Qt::Key_Left); },
+       [] {
+         TAngaben a;
+         a.Ausstattung = 1;
+         return a;
+       }},
+      {"Bad per Pfeil wählt die Vollmodernisierung", Form1->SpeedButton3,
+       [&] {
+         Waehlen(Form4->RadioButton4);
+         taste(Form4->RadioButton2, Qt::Key_Down);
+       },
+       [] {
+         TAngaben a;
+         a.Modernisierung = moVoll;
+         a.Bad = bmNach1990;
+         return a;
+       }},
+      {"keine Modernisierung per Pfeil löscht das Bad", Form1->SpeedButton3,
+       [&] {
+         Waehlen(Form4->RadioButton1);
+         Waehlen(Form4->RadioButton2);
+         taste(Form4->RadioButton4, Qt::Key_Down);
+       },
+       [] {
+         TAngaben a;
+         a.Modernisierung = moKeine;
+         return a;
+       }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    SetUp();
+    ImNaechstenDialog([&] {
+      fall.tasten();
+      QWidget* dialog = OffenerDialog();
+      dialog->findChild<QPushButton*>()->click();
+    });
+    Klicken(fall.frage);
+    const TAngaben ist = AngabenLesen();
+    const TAngaben soll = fall.erwartet();
+    EXPECT_EQ(ist.Baualter, soll.Baualter);
+    EXPECT_EQ(ist.Wohnlage, soll.Wohnlage);
+    EXPECT_EQ(ist.Modernisierung, soll.Modernisierung);
+    EXPECT_EQ(ist.Bad, soll.Bad);
+    EXPECT_EQ(ist.Ausstattung, soll.Ausstattung);
+  }
+}
+
+TEST_F(Oberflaeche, ModernisierungTabulatorFolgtDerLeserichtung) {
+  // Qt lets only the selected option of a group take the focus by Tab; the
+  // chain itself holds them all.
+  const std::vector<QWidget*> erwartet = {Form4->RadioButton1, Form4->RadioButton2,
+                                          Form4->RadioButton3, Form4->RadioButton4,
+                                          Form4->RadioButton5, Form4->Button1};
+  std::vector<QWidget*> reihe;
+  QWidget* w = Form4->RadioButton1;
+  do {
+    if (std::find(erwartet.begin(), erwartet.end(), w) != erwartet.end()) reihe.push_back(w);
+    w = w->nextInFocusChain();
+  } while (w != Form4->RadioButton1);
+  EXPECT_EQ(reihe, erwartet);
+}
+
+TEST_F(Oberflaeche, FrageDialogeUndMeldungenKommenNachDemMinimierenZurueck) {
+  for (TFrageDialog* dialog : std::initializer_list<TFrageDialog*>{Form2, Form9}) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    const Qt::WindowFlags flaggen = dialog->windowFlags();
+    EXPECT_FALSE(flaggen & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                            Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    bool zurueck = false;
+    ImNaechstenDialog([&] {
+      dialog->setWindowState(Qt::WindowMinimized);
+      zurueck = QTest::qWaitFor([&] { return !dialog->isMinimized() && dialog->isVisible(); });
+      EXPECT_EQ(dialog->windowHandle()->transientParent(), Form1->windowHandle());
+      if (dialog == Form9) FlaecheEintippen("60");
+      dialog->findChild<QPushButton*>()->click();
+    });
+    QTest::mouseClick(dialog == Form2 ? Form1->SpeedButton1 : Form1->SpeedButton7, Qt::LeftButton);
+    EXPECT_TRUE(zurueck);
+  }
+}
+
+TEST(Meldungen, OhneMinimierenUndMitIhremTextFuerBildschirmleser) {
+  // The real message box, not the fixture's recorder.
+  bool geprueft = false;
+  auto* abfrage = new QTimer;
+  abfrage->setInterval(1);
+  QObject::connect(abfrage, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    abfrage->stop();
+    abfrage->deleteLater();
+    EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                       Qt::WindowSystemMenuHint));
+    EXPECT_EQ(Beschreibung(box), QStringLiteral("Die Quadratmeterzahl muss positiv sein!"));
+    box->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isMinimized(); }));
+    geprueft = true;
+    box->buttons().front()->click();
+  });
+  abfrage->start();
+  Meldung(QStringLiteral("Die Quadratmeterzahl muss positiv sein!"),
+          QStringLiteral("Mietspiegel-Rechner"), TMeldungsart::OkStop);
+  EXPECT_TRUE(geprueft);
+}
+
+TEST_F(Oberflaeche, ModernisierungstextBleibtInDerVertiefungInDerSchriftDesDialogs) {
+  ImNaechstenDialog([&] {
+    const QRect bevel = Form4->Bevel1->geometry();
+    QList<QLabel*> labels = Form4->GroupBox1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    QStringList zeilen;
+    for (QLabel* label : labels) {
+      if (label->x() < bevel.left() || label->y() > bevel.bottom()) continue;
+      zeilen << label->text();
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_TRUE(label->isVisible());
+      EXPECT_LT(label->geometry().right(), bevel.right() - Form4->Bevel1->frameWidth());
+      EXPECT_EQ(label->font(), Form4->Label1->font());
+      EXPECT_EQ(label->font().letterSpacing(), 0.0);
+      EXPECT_LE(label->height(), label->fontMetrics().height() + 2);
+    }
+    // Lines do not overlap one another or the bath question.
+    std::vector<QLabel*> sortiert;
+    for (QLabel* label : Form4->GroupBox1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (label->y() < Form4->Label9->y() && label->y() > Form4->RadioButton1->y())
+        sortiert.push_back(label);
+    std::sort(sortiert.begin(), sortiert.end(),
+              [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    for (size_t i = 1; i < sortiert.size(); ++i)
+      EXPECT_LE(sortiert[i - 1]->geometry().bottom(), sortiert[i]->y())
+          << sortiert[i]->text().toStdString();
+    ASSERT_FALSE(sortiert.empty());
+    EXPECT_LT(sortiert.back()->geometry().bottom(), Form4->Label9->y());
+    // Every word is still there, in its order.
+    const QString alles = zeilen.join(QLatin1Char(' ')).simplified();
+    for (const char* stueck :
+         {"(Therme oder Heizkessel) oder astbestfreie", "Nachtspeichergeräte mit Auflade",
+          "ausgestattet ist,", "erneuert wurde (einschließlich Wandfliesen)."})
+      EXPECT_TRUE(alles.contains(QString::fromUtf8(stueck))) << stueck << "\n"
+                                                             << alles.toStdString();
+    Form4->Button1->click();
+  });
+  Klicken(Form1->SpeedButton3);
+}
+
+TEST_F(Oberflaeche, BildschirmleserLiestNamenZustandUndRolleDerFragen) {
+  const std::pair<QPushButton*, const char*> fragen[] = {
+      {Form1->SpeedButton1, "Baualter"},
+      {Form1->SpeedButton2, "Wohnlage"},
+      {Form1->SpeedButton3, "Modernisierungsgrad"},
+      {Form1->SpeedButton6, "Ausstattung"},
+      {Form1->SpeedButton7, "Wohnungsgröße"}};
+  auto pruefen = [&](const char* wann, bool beantwortet) {
+    for (const auto& [knopf, name] : fragen) {
+      SCOPED_TRACE(std::string(wann) + ": " + name);
+      EXPECT_EQ(Name(knopf), QString::fromUtf8(name));
+      EXPECT_EQ(Beschreibung(knopf), beantwortet ? QStringLiteral("beantwortet")
+                                                 : QStringLiteral("noch nicht beantwortet"));
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(knopf)->role(), QAccessible::Button);
+    }
+  };
+  pruefen("nach dem Start", false);
+  Beantworten(
+      {.Baualter = 1, .Wohnlage = 2, .Modernisierung = 3, .Ausstattung = 1, .Wohnflaeche = "50"});
+  pruefen("beantwortet", true);
+  antwort_ = TMeldungsantwort::Ja;
+  Klicken(Form1->Button2);
+  pruefen("zurückgesetzt", false);
+
+  // The picture carriers are not in the tree.
+  QAccessibleInterface* rahmen = QAccessible::queryAccessibleInterface(Form1->GroupBox1);
+  for (int i = 0; i < rahmen->childCount(); ++i) {
+    QObject* kind = rahmen->child(i)->object();
+    EXPECT_NE(kind, Form1->SpeedButton4);
+    EXPECT_NE(kind, Form1->SpeedButton5);
+  }
+}
+
+TEST(Bildschirmleser, JedeEingabeHatEinenNamen) {
+  EXPECT_EQ(Name(Form9->Edit1), QStringLiteral("Wohnungsgröße in Quadratmetern"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form9->Edit1)->role(), QAccessible::EditableText);
+  EXPECT_EQ(Name(Form8->CheckBox1), QStringLiteral("Isolierverglasung vorhanden"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form8->CheckBox1)->role(), QAccessible::CheckBox);
+  for (QWidget* dialog : std::initializer_list<QWidget*>{Form2, Form3, Form4, Form8})
+    for (QRadioButton* option : dialog->findChildren<QRadioButton*>()) {
+      SCOPED_TRACE(option->text().toStdString());
+      EXPECT_EQ(Name(option), option->text().trimmed());
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(option)->role(), QAccessible::RadioButton);
+    }
+}
