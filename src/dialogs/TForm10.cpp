@@ -5,11 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
-
 #include "core/Angaben.h"
 #include "widgets/Fensterhilfen.h"
-#include "widgets/Meldung.h"
 
 TForm10* Form10 = nullptr;
 
@@ -21,11 +18,8 @@ TForm10::TForm10(char dezimaltrennzeichen)
   Label1 =
       Textlabel(GroupBox1, 16, 24,
                 QStringLiteral("Ihre jetzige Nettokaltmiete (ohne Betriebs- und Heizkosten)"), 11);
-  Edit1 = new QLineEdit(GroupBox1);
-  Edit1->setAccessibleName(QStringLiteral("Jetzige Nettokaltmiete in Euro im Monat"));
-  Edit1->setFont(Schrift(11));
-  Edit1->setGeometry(16, 48, 65, 21);
-  Edit1->setMaxLength(std::numeric_limits<int>::max());  // Qt's default cuts at 32767
+  Edit1 = Zahlenfeld(GroupBox1, {16, 48, 65, 21},
+                     QStringLiteral("Jetzige Nettokaltmiete in Euro im Monat"));
   Label2 = Textlabel(GroupBox1, 88, 51, QStringLiteral("Euro im Monat"), 11);
   Label1->setBuddy(Edit1);
   Button1 = OkKnopf(288, 128);
@@ -48,16 +42,12 @@ bool TForm10::MieteAngegeben() const {
 void TForm10::Zuruecksetzen() { Edit1->clear(); }
 
 void TForm10::Button1Click(QObject*) {
-  const QString rechner = QStringLiteral("Mietspiegel-Rechner");
   switch (MietePruefen(Miete(), dezimaltrennzeichen_)) {
     case mbKeineZahl:
-      Meldung(QStringLiteral("Geben Sie einen korrekten Mietbetrag ein!"), rechner,
-              TMeldungsart::OkStop);
-      Edit1->setFocus();
+      FeldBeanstanden(Edit1, QStringLiteral("Geben Sie einen korrekten Mietbetrag ein!"));
       return;
     case mbNichtPositiv:
-      Meldung(QStringLiteral("Die Miete muss positiv sein!"), rechner, TMeldungsart::OkStop);
-      Edit1->setFocus();
+      FeldBeanstanden(Edit1, QStringLiteral("Die Miete muss positiv sein!"));
       return;
     case mbOhneAngabe:
     case mbGueltig:

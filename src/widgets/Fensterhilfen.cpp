@@ -4,11 +4,15 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 
+#include <limits>
+
 #include "pages/Schriften.h"
+#include "widgets/Meldung.h"
 
 QFont Schrift(int pixel, bool fett) {
   QFont schrift;
@@ -93,4 +97,19 @@ QPushButton* Knopf(QWidget* eltern, QRect geometrie, const QString& text, int pi
   knopf->setFont(Schrift(pixel, true));
   knopf->setGeometry(geometrie);
   return knopf;
+}
+
+QLineEdit* Zahlenfeld(QWidget* eltern, QRect geometrie, const QString& name) {
+  auto* feld = new QLineEdit(eltern);
+  // Screen readers would otherwise read the frame's caption as its name.
+  feld->setAccessibleName(name);
+  feld->setFont(Schrift(11));
+  feld->setGeometry(geometrie);
+  feld->setMaxLength(std::numeric_limits<int>::max());
+  return feld;
+}
+
+void FeldBeanstanden(QLineEdit* feld, const QString& meldung) {
+  Meldung(meldung, QStringLiteral("Mietspiegel-Rechner"), TMeldungsart::OkStop);
+  feld->setFocus();
 }

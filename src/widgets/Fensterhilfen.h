@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -36,4 +37,10 @@ QRadioButton* Optionsknopf(QWidget* eltern, QRect geometrie, const QString& text
 // A label placed at x, y; Einpassen sizes it to its text.
 QLabel* Textlabel(QWidget* eltern, int x, int y, const QString& text, int pixel, bool fett = false);
 void Einpassen(QLabel* label);
+// A field for a number as typed, without Qt's cut at 32767 characters;
+// `name` is what a screen reader reads for it.
+QLineEdit* Zahlenfeld(QWidget* eltern, QRect geometrie, const QString& name);
+// Rejects what a number field holds: the message of the number dialogs, then
+// the focus back in the field, so the tenant can correct it.
+void FeldBeanstanden(QLineEdit* feld, const QString& meldung);
 QPushButton* Knopf(QWidget* eltern, QRect geometrie, const QString& text, int pixel);

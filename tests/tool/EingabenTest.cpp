@@ -7,55 +7,26 @@
 #include <random>
 #include <unistd.h>
 
+#include "Testverzeichnis.h"
 #include "Werkzeug.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Ergebnis {
-  int code = -1;  // -1: ended by a signal
-  int signal = 0;
-  std::string fehler;
-};
-
 // Starts the tool with exactly these arguments (no shell in between), in
 // `arbeitsverzeichnis`, with stdout discarded. A file size limit stands for a
 // full disk; permission bits do not stop root, so a read-only file needs an
 // ordinary user.
-Ergebnis Starten(const std::vector<std::string>& argumente, const fs::path& arbeitsverzeichnis,
-                 long dateigroesseGrenze = -1, bool alsNutzer = false) {
+TLauf Starten(const std::vector<std::string>& argumente, const fs::path& arbeitsverzeichnis,
+              long dateigroesseGrenze = -1, bool alsNutzer = false) {
   TProzessAufruf aufruf = Werkzeug(argumente);
   aufruf.Arbeitsverzeichnis = arbeitsverzeichnis;
   aufruf.AusgabeVerwerfen = true;
   aufruf.DateigroesseGrenze = dateigroesseGrenze;
   aufruf.AlsNutzer = alsNutzer;
-  const TProzessErgebnis p = ProzessAusfuehren(aufruf);
-  return {p.Code, p.Signal, p.Fehler};
+  return Laufen(aufruf);
 }
-
-class TemporaeresVerzeichnis {
-public:
-  TemporaeresVerzeichnis() {
-    pfad_ = fs::temp_directory_path() /
-            ("werkzeug_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler_++));
-    fs::create_directories(pfad_);
-  }
-  ~TemporaeresVerzeichnis() { fs::remove_all(pfad_); }
-  const fs::path& Pfad() const { return pfad_; }
-  // Everything in it but the files named.
-  std::vector<std::string> Inhalt() const {
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(pfad_))
-      namen.push_back(e.path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
-  }
-
-private:
-  static inline int zaehler_ = 0;
-  fs::path pfad_;
-};
 
 // The complete flat with the decimal separator given, whatever the locale.
 const std::vector<std::string> kMitKomma = Mit(kVollstaendig, {"--dezimaltrennzeichen", ","});
@@ -75,7 +46,7 @@ TEST(WerkzeugEingaben, JederArgumentvektorEndetMitDefiniertemExitCode) {
   const auto zahl = [&](int grenze) {
     return std::uniform_int_distribution<int>(0, grenze - 1)(zufall);
   };
-  TemporaeresVerzeichnis verzeichnis;
+  TTestverzeichnis verzeichnis;
   for (int lauf = 0; lauf < 150; ++lauf) {
     std::vector<std::string> argumente;
     for (int i = zahl(12); i > 0; --i) {
@@ -91,7 +62,7 @@ TEST(WerkzeugEingaben, JederArgumentvektorEndetMitDefiniertemExitCode) {
         argumente.emplace_back(static_cast<size_t>(20000 + zahl(100000)), "9,-e"[zahl(4)]);
       }
     }
-    const Ergebnis e = Starten(argumente, verzeichnis.Pfad());
+    const TLauf e = Starten(argumente, verzeichnis.Pfad());
     std::string zeile;
     for (const std::string& a : argumente) zeile += " [" + a.substr(0, 40) + "]";
     SCOPED_TRACE(zeile);
@@ -107,7 +78,7 @@ TEST(WerkzeugEingaben, JederArgumentvektorEndetMitDefiniertemExitCode) {
 }
 
 TEST(WerkzeugEingaben, UnschreibbaresPdfGibtExitCode3UndHinterlaesstNichts) {
-  TemporaeresVerzeichnis verzeichnis;
+  TTestverzeichnis verzeichnis;
   struct Fall {
     const char* name;
     std::string pdf;
@@ -120,7 +91,7 @@ TEST(WerkzeugEingaben, UnschreibbaresPdfGibtExitCode3UndHinterlaesstNichts) {
       {"unwritable place", "/proc/auswertung.pdf", -1},
   };
   for (const Fall& f : faelle) {
-    const Ergebnis e = Starten(Mit(kMitKomma, {"--pdf", f.pdf}), verzeichnis.Pfad(), f.grenze);
+    const TLauf e = Starten(Mit(kMitKomma, {"--pdf", f.pdf}), verzeichnis.Pfad(), f.grenze);
     EXPECT_EQ(e.code, 3) << f.name << ": " << e.fehler;
     EXPECT_NE(e.fehler.find("nicht als PDF-Datei"), std::string::npos)
         << f.name << ": " << e.fehler;
@@ -132,7 +103,7 @@ TEST(WerkzeugEingaben, UnschreibbaresPdfGibtExitCode3UndHinterlaesstNichts) {
     std::ofstream(datei) << "alt";
     fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(verzeichnis.Pfad(), fs::perms::all);
-    const Ergebnis e =
+    const TLauf e =
         Starten(Mit(kMitKomma, {"--pdf", datei.string()}), verzeichnis.Pfad(), -1, true);
     ASSERT_NE(e.code, 123) << "could not switch to an ordinary user";
     // 122: an ordinary user may not reach the build directory (under /root, say).
@@ -146,7 +117,7 @@ TEST(WerkzeugEingaben, UnschreibbaresPdfGibtExitCode3UndHinterlaesstNichts) {
 
   // An existing file survives a failed attempt unchanged.
   { std::ofstream(verzeichnis.Pfad() / "auswertung.pdf") << "alt"; }
-  const Ergebnis e = Starten(Mit(kMitKomma, {"--pdf", "auswertung.pdf"}), verzeichnis.Pfad(), 4096);
+  const TLauf e = Starten(Mit(kMitKomma, {"--pdf", "auswertung.pdf"}), verzeichnis.Pfad(), 4096);
   EXPECT_EQ(e.code, 3);
   EXPECT_EQ(Lesen(verzeichnis.Pfad() / "auswertung.pdf"), "alt");
   EXPECT_EQ(verzeichnis.Inhalt(), std::vector<std::string>{"auswertung.pdf"});

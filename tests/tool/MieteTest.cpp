@@ -11,17 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TLauf {
-  int code;
-  std::string aus, fehler;
-};
-
 // Runs the tool under German settings; arguments may name another separator.
 TLauf Starten(const std::vector<std::string>& argumente) {
   TProzessAufruf aufruf = Werkzeug(argumente);
   aufruf.Umgebung = {"LC_ALL=de_DE.UTF-8"};
-  const TProzessErgebnis e = ProzessAusfuehren(aufruf);
-  return {e.Code, e.Ausgabe, e.Fehler};
+  return Laufen(aufruf);
 }
 
 const std::vector<std::string> kKomma = Mit(kVollstaendig, {"--dezimaltrennzeichen", ","});

@@ -7,16 +7,10 @@
 
 namespace {
 
-struct Lauf {
-  int code;
-  std::string aus, fehler;
-};
-
-Lauf Starten(const std::vector<std::string>& argumente, const std::string& umgebung = "") {
+TLauf Starten(const std::vector<std::string>& argumente, const std::string& umgebung = "") {
   TProzessAufruf aufruf = Werkzeug(argumente);
   if (!umgebung.empty()) aufruf.Umgebung = {umgebung};
-  const TProzessErgebnis e = ProzessAusfuehren(aufruf);
-  return {e.Code, e.Ausgabe, e.Fehler};
+  return Laufen(aufruf);
 }
 
 }  // namespace
@@ -48,7 +42,7 @@ TEST(Werkzeug, ExitCodesUndMeldungen) {
       {"bad modernisation", Mit(kVollstaendig, {"--modernisierung", "halb"}), 2, "Aufruf:"},
   };
   for (const Fall& f : faelle) {
-    const Lauf l = Starten(f.argumente);
+    const TLauf l = Starten(f.argumente);
     EXPECT_EQ(l.code, f.code) << f.name << ": " << l.fehler;
     EXPECT_NE(l.fehler.find(f.fehlerEnthaelt), std::string::npos) << f.name << ": " << l.fehler;
     if (f.code != 0) {
@@ -58,7 +52,7 @@ TEST(Werkzeug, ExitCodesUndMeldungen) {
 }
 
 TEST(Werkzeug, StilausgabeEineUtf8ZeileJeAbsatz) {
-  const Lauf l = Starten(Mit(kVollstaendig, {"--dezimaltrennzeichen", ","}));
+  const TLauf l = Starten(Mit(kVollstaendig, {"--dezimaltrennzeichen", ","}));
   ASSERT_EQ(l.code, 0) << l.fehler;
   EXPECT_EQ(l.aus.rfind("asFett\tLindwerk\nasFett\tQuartierbund e. V.\n", 0), 0u);
   EXPECT_NE(l.aus.find("\nasFettRot\tBezogen auf Ihre Wohnfläche von 75,00 Quadratmeter liegt die "
@@ -69,7 +63,7 @@ TEST(Werkzeug, StilausgabeEineUtf8ZeileJeAbsatz) {
 }
 
 TEST(Werkzeug, TextausgabeIstWindows1252MitCrLf) {
-  const Lauf l = Starten(Mit(kVollstaendig, {"--dezimaltrennzeichen", ".", "--format", "text"}));
+  const TLauf l = Starten(Mit(kVollstaendig, {"--dezimaltrennzeichen", ".", "--format", "text"}));
   ASSERT_EQ(l.code, 0) << l.fehler;
   EXPECT_EQ(l.aus.rfind("Lindwerk\r\nQuartierbund e. V.\r\nMieterschutverein\r\n\r\n", 0), 0u);
   EXPECT_NE(l.aus.find("Wohnfl\xe4"
@@ -81,12 +75,13 @@ TEST(Werkzeug, TextausgabeIstWindows1252MitCrLf) {
 }
 
 TEST(Werkzeug, WohnflaecheWieGetipptTrennzeichenNachGebietsschema) {
-  const Lauf blanks = Starten(Mit(kVollstaendig, {"--wohnflaeche", " 75 "}), "LC_ALL=de_DE.UTF-8");
+  const TLauf blanks = Starten(Mit(kVollstaendig, {"--wohnflaeche", " 75 "}), "LC_ALL=de_DE.UTF-8");
   EXPECT_EQ(blanks.code, 0) << blanks.fehler;
-  const Lauf deutsch = Starten(Mit(kVollstaendig, {"--wohnflaeche", "75,5"}), "LC_ALL=de_DE.UTF-8");
+  const TLauf deutsch =
+      Starten(Mit(kVollstaendig, {"--wohnflaeche", "75,5"}), "LC_ALL=de_DE.UTF-8");
   EXPECT_EQ(deutsch.code, 0) << deutsch.fehler;
   EXPECT_NE(deutsch.aus.find("von 75,50 Quadratmeter"), std::string::npos);
-  const Lauf englisch =
+  const TLauf englisch =
       Starten(Mit(kVollstaendig, {"--wohnflaeche", "75.5"}), "LC_ALL=en_US.UTF-8");
   EXPECT_EQ(englisch.code, 0) << englisch.fehler;
   EXPECT_NE(englisch.aus.find("von 75.50 Quadratmeter"), std::string::npos);
@@ -97,19 +92,19 @@ TEST(Werkzeug, PdfInDieDateiNichtsAufStdout) {
       std::filesystem::temp_directory_path() / ("tool_pdf_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string pdf = (dir / "auswertung.pdf").string();
-  const Lauf l = Starten(Mit(kVollstaendig, {"--pdf", pdf}));
+  const TLauf l = Starten(Mit(kVollstaendig, {"--pdf", pdf}));
   EXPECT_EQ(l.code, 0) << l.fehler;
   EXPECT_EQ(l.aus, "");
   EXPECT_EQ(l.fehler, "");
   EXPECT_EQ(Lesen(pdf).rfind("%PDF-", 0), 0u);
 
   // With --format the document goes to stdout as well.
-  const Lauf beides = Starten(Mit(kVollstaendig, {"--pdf", pdf, "--format", "text"}));
+  const TLauf beides = Starten(Mit(kVollstaendig, {"--pdf", pdf, "--format", "text"}));
   EXPECT_EQ(beides.code, 0);
   EXPECT_EQ(beides.aus.rfind("Lindwerk\r\n", 0), 0u);
 
   // A file that cannot be written: exit code 3, a message, and nothing left behind.
-  const Lauf fehlt = Starten(Mit(kVollstaendig, {"--pdf", (dir / "fehlt" / "a.pdf").string()}));
+  const TLauf fehlt = Starten(Mit(kVollstaendig, {"--pdf", (dir / "fehlt" / "a.pdf").string()}));
   EXPECT_EQ(fehlt.code, 3);
   EXPECT_NE(fehlt.fehler.find("nicht als PDF-Datei"), std::string::npos) << fehlt.fehler;
   EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));

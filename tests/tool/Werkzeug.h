@@ -22,6 +22,18 @@ inline TProzessAufruf Werkzeug(const std::vector<std::string>& argumente) {
   return aufruf;
 }
 
+// One run of the tool.
+struct TLauf {
+  int code = -1;  // -1: ended by a signal
+  int signal = 0;
+  std::string aus, fehler;
+};
+
+inline TLauf Laufen(const TProzessAufruf& aufruf) {
+  const TProzessErgebnis e = ProzessAusfuehren(aufruf);
+  return {e.Code, e.Signal, e.Ausgabe, e.Fehler};
+}
+
 inline std::vector<std::string> Mit(std::vector<std::string> a,
                                     const std::vector<std::string>& mehr) {
   a.insert(a.end(), mehr.begin(), mehr.end());

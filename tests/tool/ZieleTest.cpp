@@ -22,6 +22,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "Testverzeichnis.h"
 #include "Werkzeug.h"
 
 namespace {
@@ -29,36 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> kMitKomma = Mit(kVollstaendig, {"--dezimaltrennzeichen", ","});
-
-struct TLauf {
-  int code = -1;  // -1: ended by a signal
-  int signal = 0;
-  std::string aus, fehler;
-};
-
-// A fresh directory, removed with everything in it.
-class TVerzeichnis {
-public:
-  TVerzeichnis() {
-    pfad_ = fs::temp_directory_path() /
-            ("ziele_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler_++));
-    fs::create_directories(pfad_);
-  }
-  ~TVerzeichnis() { fs::remove_all(pfad_); }
-  const fs::path& Pfad() const { return pfad_; }
-  fs::path operator/(const std::string& name) const { return pfad_ / name; }
-  // The names in it, as bytes.
-  std::vector<std::string> Inhalt() const {
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(pfad_)) namen.push_back(e.path().filename());
-    std::sort(namen.begin(), namen.end());
-    return namen;
-  }
-
-private:
-  static inline int zaehler_ = 0;
-  fs::path pfad_;
-};
 
 // The tool in `verzeichnis`; `vorbereitung` runs in the child just before exec.
 TProzessAufruf Aufruf(const std::vector<std::string>& argumente, const fs::path& verzeichnis,
@@ -71,8 +42,7 @@ TProzessAufruf Aufruf(const std::vector<std::string>& argumente, const fs::path&
 
 TLauf Starten(const std::vector<std::string>& argumente, const fs::path& verzeichnis,
               const std::function<void()>& vorbereitung = {}) {
-  const TProzessErgebnis e = ProzessAusfuehren(Aufruf(argumente, verzeichnis, vorbereitung));
-  return {e.Code, e.Signal, e.Ausgabe, e.Fehler};
+  return Laufen(Aufruf(argumente, verzeichnis, vorbereitung));
 }
 
 bool IstPdf(const std::string& daten) {
@@ -132,7 +102,7 @@ mode_t Art(const fs::path& pfad) {
 }  // namespace
 
 TEST(WerkzeugZiele, FifoUndZeichengeraeteAlsStromBeschriebenUndBleibenWasSieSind) {
-  TVerzeichnis v;
+  TTestverzeichnis v;
   // A FIFO: its reader gets the whole PDF.
   {
     ASSERT_EQ(mkfifo((v / "fifo").c_str(), 0600), 0);
@@ -182,7 +152,7 @@ TEST(WerkzeugZiele, FifoUndZeichengeraeteAlsStromBeschriebenUndBleibenWasSieSind
 }
 
 TEST(WerkzeugZiele, SocketsUndBlockgeraeteAbgelehntUndUnberuehrt) {
-  TVerzeichnis v;
+  TTestverzeichnis v;
   const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un adresse{};
   adresse.sun_family = AF_UNIX;
@@ -221,7 +191,7 @@ TEST(WerkzeugZiele, SocketsUndBlockgeraeteAbgelehntUndUnberuehrt) {
 }
 
 TEST(WerkzeugZiele, UeberschriebeneDateiBehaeltRechteUndEigentuemer) {
-  TVerzeichnis v;
+  TTestverzeichnis v;
   const fs::path datei = v / "auswertung.pdf";
   std::ofstream(datei) << "alt";
   ASSERT_EQ(chmod(datei.c_str(), 0640), 0);
@@ -278,7 +248,7 @@ TEST(WerkzeugZiele, VerloreneStandardausgabeIstEigenerFehlerUndDasPdfEntstehtTro
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    TVerzeichnis v;
+    TTestverzeichnis v;
     const TLauf l = Starten(f.argumente, v.Pfad(), f.stdoutVerderben);
     EXPECT_EQ(l.signal, 0);
     EXPECT_EQ(l.code, 4) << l.fehler;
@@ -291,14 +261,14 @@ TEST(WerkzeugZiele, VerloreneStandardausgabeIstEigenerFehlerUndDasPdfEntstehtTro
     }
   }
   // A closed stdout that nothing is written to is no failure.
-  TVerzeichnis v;
+  TTestverzeichnis v;
   const TLauf nurPdf = Starten(Mit(kMitKomma, {"--pdf", "a.pdf"}), v.Pfad(), geschlossen);
   EXPECT_EQ(nurPdf.code, 0) << nurPdf.fehler;
   EXPECT_TRUE(IstPdf(Lesen(v / "a.pdf")));
 }
 
 TEST(WerkzeugZiele, DateinamenGenauAlsIhreBytes) {
-  TVerzeichnis v;
+  TTestverzeichnis v;
   const std::vector<std::string> namen = {"bericht\xe4.pdf", "\xff", "\xc3", "bericht\xc3\xa4.pdf",
                                           "\xef\xbf\xbd"};
   for (const std::string& name : namen) {
@@ -322,7 +292,7 @@ TEST(WerkzeugZiele, AnzeigeEinstellungenZaehlenNichtGezeichnetWirdOffscreen) {
   };
   for (const auto& [name, wert] : umgebungen) {
     SCOPED_TRACE(std::string(name) + "=" + wert);
-    TVerzeichnis v;
+    TTestverzeichnis v;
     const TLauf l = Starten(Mit(kMitKomma, {"--pdf", "a.pdf"}), v.Pfad(), [&] {
       setenv("DISPLAY", ":7391", 1);  // a display that is not there, in every case
       setenv(name, wert, 1);
@@ -335,7 +305,7 @@ TEST(WerkzeugZiele, AnzeigeEinstellungenZaehlenNichtGezeichnetWirdOffscreen) {
 }
 
 TEST(WerkzeugZiele, MeldungenZeigenSteuerzeichenUndUngueltigeBytesMaskiert) {
-  TVerzeichnis v;
+  TTestverzeichnis v;
   struct Fall {
     const char* name;
     std::vector<std::string> argumente;
@@ -365,7 +335,7 @@ TEST(WerkzeugZiele, MeldungenZeigenSteuerzeichenUndUngueltigeBytesMaskiert) {
 // The temporary file of an atomic overwrite is hidden and carries the
 // program's name, so that one left behind can be told for what it is.
 TEST(WerkzeugZiele, TemporaereDateiVerstecktUndNachDemProgrammBenannt) {
-  TVerzeichnis v;
+  TTestverzeichnis v;
   std::ofstream(v / "auswertung.pdf") << "alt";
   const int beobachter = inotify_init1(IN_NONBLOCK);
   ASSERT_GE(beobachter, 0);
@@ -395,7 +365,7 @@ TEST(WerkzeugZiele, TemporaereDateiVerstecktUndNachDemProgrammBenannt) {
 TEST(WerkzeugZiele, SignalVorDemUmbenennenHinterlaesstKeineTemporaereDatei) {
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
-    TVerzeichnis v;
+    TTestverzeichnis v;
     std::ofstream(v / "auswertung.pdf") << "alt";
     const TProzessAufruf aufruf = Aufruf(Mit(kMitKomma, {"--pdf", "auswertung.pdf"}), v.Pfad(), [] {
       if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(125);
