@@ -8,7 +8,7 @@ namespace {
 const char* const kUnter50 = "Ihre Wohnung hat weniger als 50 Quadratmeter Wohnfläche.";
 const char* const kUeber100 = "Ihre Wohnung hat mehr als 100 Quadratmeter Wohnfläche.";
 
-std::vector<TAbsatz> ergebnis(const char* flaeche, TMietspanne spanne, char trenn = ',') {
+std::vector<TAbsatz> ErgebnisAbsaetze(const char* flaeche, TMietspanne spanne, char trenn = ',') {
   TAngaben a;
   a.Wohnflaeche = flaeche;
   TDokument dok;
@@ -37,7 +37,7 @@ TEST(Ergebnis, GanzerAbschnittBeimAbschlagFuerIsolierverglasung) {
        "Quadratmeter aus. Je nach Wohnungsgröße können Zu- oder Abschläge in Betracht kommen.",
        asFett},
   };
-  EXPECT_EQ(ergebnis("75", spanne), erwartet);
+  EXPECT_EQ(ErgebnisAbsaetze("75", spanne), erwartet);
 }
 
 TEST(Ergebnis, GroessenhinweiseUndGesamtmietenAnIhrenGrenzen) {
@@ -66,7 +66,7 @@ TEST(Ergebnis, GroessenhinweiseUndGesamtmietenAnIhrenGrenzen) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.flaeche);
-    const std::vector<TAbsatz> p = ergebnis(f.flaeche, spanne);
+    const std::vector<TAbsatz> p = ErgebnisAbsaetze(f.flaeche, spanne);
     EXPECT_EQ(p.size(), f.notiz ? 7u : 6u);
     if (p.size() != (f.notiz ? 7u : 6u)) continue;
     EXPECT_NE(p[2].Text.find("Wohnfläche von " + std::string(f.gedruckt) + " Quadratmeter hat."),
@@ -82,13 +82,13 @@ TEST(Ergebnis, GroessenhinweiseUndGesamtmietenAnIhrenGrenzen) {
 }
 
 TEST(Ergebnis, NichtsOhneWerteOderOhneWohnflaeche) {
-  EXPECT_TRUE(ergebnis("75", TMietspanne{0.0f, 5.0f}).empty());
-  EXPECT_TRUE(ergebnis("1e39", TMietspanne{2.57f, 3.04f}).empty());
-  EXPECT_TRUE(ergebnis("abc", TMietspanne{2.57f, 3.04f}).empty());
+  EXPECT_TRUE(ErgebnisAbsaetze("75", TMietspanne{0.0f, 5.0f}).empty());
+  EXPECT_TRUE(ErgebnisAbsaetze("1e39", TMietspanne{2.57f, 3.04f}).empty());
+  EXPECT_TRUE(ErgebnisAbsaetze("abc", TMietspanne{2.57f, 3.04f}).empty());
 }
 
 TEST(Ergebnis, PunktAlsDezimaltrennzeichen) {
-  const std::vector<TAbsatz> p = ergebnis("10.5", TMietspanne{2.57f, 3.04f}, '.');
+  const std::vector<TAbsatz> p = ErgebnisAbsaetze("10.5", TMietspanne{2.57f, 3.04f}, '.');
   ASSERT_EQ(p.size(), 7u);
   EXPECT_NE(p[4].Text.find("von 10.50 Quadratmeter liegt die Gesamtmiete damit in einer Spanne "
                            "zwischen 26.98 und 31.92 Euro."),

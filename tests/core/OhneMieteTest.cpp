@@ -18,8 +18,8 @@ namespace {
 const char* const kFlaechen[] = {"10#5", "49#99999", "75", "100#00001", "250", "0", "-3#5"};
 
 std::uint64_t Fnv1a(std::uint64_t hash, const std::string& text) {
-  for (const unsigned char c : text) {
-    hash ^= c;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
     hash *= 1099511628211ULL;
   }
   return hash;

@@ -22,7 +22,7 @@ protected:
   // Opens the rent dialog through the menu item, types `text` and presses OK;
   // `danach` runs inside the dialog after OK, while it may still be open.
   static void MieteEingeben(
-      const char* text, std::function<void()> danach = [] {}) {
+      const char* text, const std::function<void()>& danach = [] {}) {
     ImNaechstenDialog([text, danach] {
       Form10->Edit1->selectAll();
       QTest::keyClick(Form10->Edit1, Qt::Key_Delete);

@@ -39,7 +39,7 @@ bool FensterbilderSpeichern(const QString& bilder, const QString& fontconfigDate
 
 QString KonfigurationSchreiben(const QTemporaryDir& verzeichnis, const char* name,
                                const char* inhalt) {
-  const QString datei = verzeichnis.filePath(QString::fromLatin1(name) + QStringLiteral(".conf"));
+  QString datei = verzeichnis.filePath(QString::fromLatin1(name) + QStringLiteral(".conf"));
   QFile f(datei);
   if (!f.open(QIODevice::WriteOnly)) return {};
   f.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n%1<cachedir>%2</cachedir>\n"

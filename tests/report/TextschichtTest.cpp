@@ -32,12 +32,12 @@ public:
   void drawPath(const QPainterPath&) override {}
   void drawTextItem(const QPointF& p, const QTextItem& text) override {
     const double y = painter()->transform().map(p).y();
-    auto [stelle, neu] = zeileZuY_.try_emplace(y, zeilen_.size());
-    if (neu) zeilen_.append(QString());
-    zeilen_[stelle->second] += text.text();
+    auto [stelle, neu] = zeileZuY_.try_emplace(y, Zeilen.size());
+    if (neu) Zeilen.append(QString());
+    Zeilen[stelle->second] += text.text();
   }
   Type type() const override { return QPaintEngine::User; }
-  QStringList zeilen_;
+  QStringList Zeilen;
 
 private:
   std::map<double, qsizetype> zeileZuY_;
@@ -45,8 +45,8 @@ private:
 
 class TAufzeichnungsgeraet : public QPaintDevice {
 public:
-  QPaintEngine* paintEngine() const override { return &engine_; }
-  mutable TTextaufzeichnung engine_;
+  QPaintEngine* paintEngine() const override { return &Aufzeichnung; }
+  mutable TTextaufzeichnung Aufzeichnung;
 
 protected:
   int metric(PaintDeviceMetric m) const override {
@@ -70,7 +70,7 @@ QString GemalteZeilen(const TSeitenlayout& layout, int seite) {
   layout.SeiteZeichnen(p, seite);
   p.end();
   QStringList zeilen;
-  for (const QString& z : geraet.engine_.zeilen_) {
+  for (const QString& z : geraet.Aufzeichnung.Zeilen) {
     QString ohne = z;
     while (ohne.endsWith(QLatin1Char(' '))) ohne.chop(1);
     if (!ohne.isEmpty()) zeilen.append(ohne);
@@ -92,8 +92,7 @@ QStringList PypdfSeiten(const QString& pdf) {
     return {};
   }
   QStringList seiten;
-  for (const QJsonValue& s :
-       QJsonDocument::fromJson(QByteArray::fromStdString(python.Ausgabe)).array())
+  for (const auto& s : QJsonDocument::fromJson(QByteArray::fromStdString(python.Ausgabe)).array())
     seiten.append(s.toString());
   return seiten;
 }

@@ -293,10 +293,10 @@ TEST(WerkzeugZiele, AnzeigeEinstellungenZaehlenNichtGezeichnetWirdOffscreen) {
   for (const auto& [name, wert] : umgebungen) {
     SCOPED_TRACE(std::string(name) + "=" + wert);
     TTestverzeichnis v;
-    const TLauf l = Starten(Mit(kMitKomma, {"--pdf", "a.pdf"}), v.Pfad(), [&] {
-      setenv("DISPLAY", ":7391", 1);  // a display that is not there, in every case
-      setenv(name, wert, 1);
-    });
+    TProzessAufruf aufruf = Aufruf(Mit(kMitKomma, {"--pdf", "a.pdf"}), v.Pfad());
+    // A display that is not there, in every case.
+    aufruf.Umgebung = {"DISPLAY=:7391", std::string(name) + "=" + wert};
+    const TLauf l = Laufen(aufruf);
     EXPECT_EQ(l.signal, 0);
     EXPECT_EQ(l.code, 0) << l.fehler;
     EXPECT_EQ(l.fehler, "");
