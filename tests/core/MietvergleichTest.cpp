@@ -60,14 +60,15 @@ void PrintTo(const TAbsatz& absatz, std::ostream* aus) {
   *aus << AbsatzstilName(absatz.Stil) << " \"" << absatz.Text << "\"";
 }
 
-TEST_P(Vergleich, VerdictAndRentPerSquareMetreUnderBothSeparators) {
+TEST_P(Vergleich, UrteilUndMieteJeQuadratmeterMitBeidenTrennzeichen) {
   const TFall& f = GetParam();
   for (const char trenn : {',', '.'}) {
     SCOPED_TRACE(std::string("separator ") + trenn);
     TDokument dok;
     AuswertungErstellen(dok, Beispiel(f.miete, f.flaeche, trenn), trenn);
     const std::vector<TAbsatz> abschnitt = Abschnitt(dok);
-    ASSERT_EQ(abschnitt.size(), 4u);
+    EXPECT_EQ(abschnitt.size(), 4u);
+    if (abschnitt.size() != 4u) continue;
     EXPECT_EQ(abschnitt[0], (TAbsatz{kUeberschrift, asFett}));
     EXPECT_EQ(abschnitt[1].Stil, asNormal);
     EXPECT_NE(abschnitt[1].Text.find(MitTrenner(
@@ -90,47 +91,47 @@ TEST_P(Vergleich, VerdictAndRentPerSquareMetreUnderBothSeparators) {
 INSTANTIATE_TEST_SUITE_P(
     Mietvergleich, Vergleich,
     ::testing::Values(
-        TFall{"AtTheLowerBound", "368#25", "75", "4#91",
+        TFall{"AnDerUnterenGrenze", "368#25", "75", "4#91",
               "innerhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro."},
-        TFall{"ACentBelowTheLowerBound", "368#24", "75", "4#91",
+        TFall{"EinCentUnterDerUnterenGrenze", "368#24", "75", "4#91",
               "unterhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro, und zwar um "
               "0#01 Euro im Monat unter der unteren Grenze."},
-        TFall{"ACentAboveTheLowerBound", "368#26", "75", "4#91",
+        TFall{"EinCentUeberDerUnterenGrenze", "368#26", "75", "4#91",
               "innerhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro."},
-        TFall{"PrintedLikeTheLowerBoundButBelowItsExactValue", "368#249", "75", "4#91",
+        TFall{"GedrucktWieDieUntereGrenzeAberDarunter", "368#249", "75", "4#91",
               "innerhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro."},
-        TFall{"AtTheUpperBound", "408", "75", "5#44",
+        TFall{"AnDerOberenGrenze", "408", "75", "5#44",
               "innerhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro."},
-        TFall{"ACentBelowTheUpperBound", "407#99", "75", "5#44",
+        TFall{"EinCentUnterDerOberenGrenze", "407#99", "75", "5#44",
               "innerhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro."},
-        TFall{"ACentAboveTheUpperBound", "408#01", "75", "5#44",
+        TFall{"EinCentUeberDerOberenGrenze", "408#01", "75", "5#44",
               "oberhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro, und zwar um "
               "0#01 Euro im Monat über der oberen Grenze."},
         // Above the exact bound by 0.00003: never "um 0,00 Euro".
-        TFall{"PrintedLikeTheUpperBoundButAboveItsExactValue", "408#00002", "75", "5#44",
+        TFall{"GedrucktWieDieObereGrenzeAberDarueber", "408#00002", "75", "5#44",
               "innerhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro."},
-        TFall{"FarAbove", "1234#5", "75", "16#46",
+        TFall{"WeitDarueber", "1234#5", "75", "16#46",
               "oberhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro, und zwar um "
               "826#50 Euro im Monat über der oberen Grenze."},
-        TFall{"FarBelow", " 100 ", "75", "1#33",
+        TFall{"WeitDarunter", " 100 ", "75", "1#33",
               "unterhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro, und zwar um "
               "268#25 Euro im Monat unter der unteren Grenze."},
         // 1001 / 200 = 5.005: the tie is seen at 18 digits and rounded away from zero.
-        TFall{"PerSquareMetreTieRoundsUp", "1001", "200", "5#01",
+        TFall{"QuadratmeterpreisRundetDieMitteAuf", "1001", "200", "5#01",
               "innerhalb der Spanne der Gesamtmiete zwischen 982#00 und 1088#00 Euro."},
-        TFall{"PerSquareMetreRoundsToTwoDecimals", "500", "75", "6#67",
+        TFall{"QuadratmeterpreisAufZweiStellen", "500", "75", "6#67",
               "oberhalb der Spanne der Gesamtmiete zwischen 368#25 und 408#00 Euro, und zwar um "
               "92#00 Euro im Monat über der oberen Grenze."},
         // The rent is held in single precision like the floor area: 50.05 is
         // 50.0499992, and a tenth of it prints as 5,00.
-        TFall{"SinglePrecisionRentDecides", "50#05", "10", "5#00",
+        TFall{"MieteInEinfacherGenauigkeitEntscheidet", "50#05", "10", "5#00",
               "innerhalb der Spanne der Gesamtmiete zwischen 49#10 und 54#40 Euro."},
-        TFall{"SmallFlatWithFractionalArea", "60", "10#5", "5#71",
+        TFall{"KleineWohnungMitGebrochenerFlaeche", "60", "10#5", "5#71",
               "oberhalb der Spanne der Gesamtmiete zwischen 51#55 und 57#12 Euro, und zwar um "
               "2#88 Euro im Monat über der oberen Grenze."}),
     [](const ::testing::TestParamInfo<TFall>& fall) { return std::string(fall.param.name); });
 
-TEST(Mietvergleich, WholeSectionWordForWord) {
+TEST(Mietvergleich, GanzerAbschnittWortFuerWort) {
   TDokument dok;
   AuswertungErstellen(dok, Beispiel("450", "75", ','), ',');
   const std::vector<TAbsatz> erwartet = {
@@ -159,7 +160,7 @@ TEST(Mietvergleich, WholeSectionWordForWord) {
   EXPECT_EQ(dok.KlartextWindows1252().find('?'), std::string::npos);
 }
 
-TEST(Mietvergleich, NoComparisonWithoutARange) {
+TEST(Mietvergleich, KeinVergleichOhneSpanne) {
   struct Fall {
     const char* name;
     TAngaben a;
@@ -197,7 +198,7 @@ TEST(Mietvergleich, NoComparisonWithoutARange) {
   }
 }
 
-TEST(Mietvergleich, NoSectionWithoutAUsableRent) {
+TEST(Mietvergleich, KeinAbschnittOhneBrauchbareMiete) {
   // Blanks only mean not given; the other texts the dialog and the tool refuse,
   // and a sheet that holds one anyway gets no comparison.
   const TAngaben ohne = Beispiel("", "75", ',');
@@ -211,7 +212,7 @@ TEST(Mietvergleich, NoSectionWithoutAUsableRent) {
   }
 }
 
-TEST(Mietvergleich, RentTextsReadLikeTheFloorArea) {
+TEST(Mietvergleich, MieteWirdGelesenWieDieWohnflaeche) {
   struct Fall {
     const char* text;
     char trenn;
@@ -230,7 +231,7 @@ TEST(Mietvergleich, RentTextsReadLikeTheFloorArea) {
         << "\"" << f.text << "\" with '" << f.trenn << "'";
 }
 
-TEST(Mietvergleich, CompletenessDoesNotAskForTheRent) {
+TEST(Mietvergleich, VollstaendigkeitFragtNichtNachDerMiete) {
   TAngaben a = Beispiel("", "75", ',');
   EXPECT_TRUE(AngabenVollstaendig(a, ','));
   a.Miete = "abc";

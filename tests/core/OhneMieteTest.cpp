@@ -64,7 +64,7 @@ std::map<std::string, std::string> Gitter() {
 
 }  // namespace
 
-TEST(OhneMiete, EveryAnswerSetGivesTheDocumentItGaveBefore) {
+TEST(OhneMiete, JederAntwortbogenGibtDasDokumentVonVorher) {
   std::ifstream datei(TESTDATEN "/ohne_miete.txt");
   ASSERT_TRUE(datei) << "missing reference file";
   std::map<std::string, std::string> erwartet;

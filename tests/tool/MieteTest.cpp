@@ -22,7 +22,7 @@ const std::vector<std::string> kKomma = Mit(kVollstaendig, {"--dezimaltrennzeich
 
 }  // namespace
 
-TEST(WerkzeugMiete, ExitCodesAndMessages) {
+TEST(WerkzeugMiete, ExitCodesUndMeldungen) {
   struct Fall {
     const char* name;
     std::vector<std::string> argumente;
@@ -64,7 +64,7 @@ TEST(WerkzeugMiete, ExitCodesAndMessages) {
   }
 }
 
-TEST(WerkzeugMiete, WithoutARentTheOutputIsUnchanged) {
+TEST(WerkzeugMiete, OhneMieteBleibtDieAusgabeGleich) {
   const TLauf ohne = Starten(Mit(kKomma, {"--format", "text"}));
   ASSERT_EQ(ohne.code, 0) << ohne.fehler;
   for (const char* miete : {"", "   "}) {
@@ -75,7 +75,7 @@ TEST(WerkzeugMiete, WithoutARentTheOutputIsUnchanged) {
   }
 }
 
-TEST(WerkzeugMiete, SectionInStyledTextAndPdfOutput) {
+TEST(WerkzeugMiete, AbschnittInStilTextUndPdfAusgabe) {
   const std::vector<std::string> mitMiete = Mit(kKomma, {"--miete", "450"});
   const std::string urteil =
       "Ihre Miete liegt damit oberhalb der Spanne der Gesamtmiete zwischen 368,25 und 408,00 "
