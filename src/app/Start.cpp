@@ -83,8 +83,9 @@ void FensterErzeugen() {
   Form5 = new TForm5;
   Form7 = new TForm7;
   Form8 = new TForm8;
-  Form9 = new TForm9(SystemDezimaltrennzeichen());
-  Form10 = new TForm10(SystemDezimaltrennzeichen());
+  const char dezimaltrennzeichen = SystemDezimaltrennzeichen();
+  Form9 = new TForm9(dezimaltrennzeichen);
+  Form10 = new TForm10(dezimaltrennzeichen);
   Form1->DialogeVerbinden();
 }
 

@@ -3,23 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "Angabenbogen.h"
 #include "core/Auswertung.h"
 
 namespace {
-
-TAngaben Angaben(int baualter, int lage, TModernisierung mod, int ausstattung,
-                 const char* flaeche = "75", TBadModernisierung bad = bmOhneAngabe,
-                 bool glas = false) {
-  TAngaben a;
-  a.Baualter = baualter;
-  a.Wohnlage = lage;
-  a.Modernisierung = mod;
-  a.Bad = bad;
-  a.Ausstattung = ausstattung;
-  a.Isolierverglasung = glas;
-  a.Wohnflaeche = flaeche;
-  return a;
-}
 
 std::vector<std::string> Ueberschriften(const TDokument& dok) {
   std::vector<std::string> u;

@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "Angabenbogen.h"
 #include "core/Auswertung.h"
 
 namespace {
@@ -38,20 +39,12 @@ std::map<std::string, std::string> Gitter() {
               std::uint64_t hash = 14695981039346656037ULL;
               for (const char trenn : {',', '.'})
                 for (const char* muster : kFlaechen) {
-                  TAngaben a;
-                  a.Baualter = baualter;
-                  a.Wohnlage = lage;
-                  a.Modernisierung = mod;
-                  a.Bad = bad;
-                  a.Ausstattung = ausstattung;
-                  a.Isolierverglasung = glas;
-                  a.Wohnflaeche = muster;
+                  TAngaben a = Angaben(baualter, lage, mod, ausstattung, muster, bad, glas);
                   for (char& c : a.Wohnflaeche)
                     if (c == '#') c = trenn;
                   TDokument dok;
                   AuswertungErstellen(dok, a, trenn);
-                  for (const TAbsatz& p : dok.Absaetze())
-                    hash = Fnv1a(hash, std::string(AbsatzstilName(p.Stil)) + '\t' + p.Text + '\n');
+                  hash = Fnv1a(hash, dok.MitStilnamen());
                 }
               std::ostringstream schluessel, wert;
               schluessel << baualter << ' ' << lage << ' ' << mod << ' ' << bad << ' '

@@ -11,11 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the tool under German settings; arguments may name another separator.
+// The tool under German settings; arguments may name another separator.
 TLauf Starten(const std::vector<std::string>& argumente) {
-  TProzessAufruf aufruf = Werkzeug(argumente);
-  aufruf.Umgebung = {"LC_ALL=de_DE.UTF-8"};
-  return Laufen(aufruf);
+  return Laufen(argumente, {"LC_ALL=de_DE.UTF-8"});
 }
 
 const std::vector<std::string> kKomma = Mit(kVollstaendig, {"--dezimaltrennzeichen", ","});

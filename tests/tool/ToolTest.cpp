@@ -5,16 +5,6 @@
 
 #include "Werkzeug.h"
 
-namespace {
-
-TLauf Starten(const std::vector<std::string>& argumente, const std::string& umgebung = "") {
-  TProzessAufruf aufruf = Werkzeug(argumente);
-  if (!umgebung.empty()) aufruf.Umgebung = {umgebung};
-  return Laufen(aufruf);
-}
-
-}  // namespace
-
 TEST(Werkzeug, ExitCodesUndMeldungen) {
   struct Fall {
     const char* name;
@@ -42,7 +32,7 @@ TEST(Werkzeug, ExitCodesUndMeldungen) {
       {"bad modernisation", Mit(kVollstaendig, {"--modernisierung", "halb"}), 2, "Aufruf:"},
   };
   for (const Fall& f : faelle) {
-    const TLauf l = Starten(f.argumente);
+    const TLauf l = Laufen(f.argumente);
     EXPECT_EQ(l.code, f.code) << f.name << ": " << l.fehler;
     EXPECT_NE(l.fehler.find(f.fehlerEnthaelt), std::string::npos) << f.name << ": " << l.fehler;
     if (f.code != 0) {
@@ -52,7 +42,7 @@ TEST(Werkzeug, ExitCodesUndMeldungen) {
 }
 
 TEST(Werkzeug, StilausgabeEineUtf8ZeileJeAbsatz) {
-  const TLauf l = Starten(Mit(kVollstaendig, {"--dezimaltrennzeichen", ","}));
+  const TLauf l = Laufen(Mit(kVollstaendig, {"--dezimaltrennzeichen", ","}));
   ASSERT_EQ(l.code, 0) << l.fehler;
   EXPECT_EQ(l.aus.rfind("asFett\tLindwerk\nasFett\tQuartierbund e. V.\n", 0), 0u);
   EXPECT_NE(l.aus.find("\nasFettRot\tBezogen auf Ihre Wohnfläche von 75,00 Quadratmeter liegt die "
@@ -63,7 +53,7 @@ TEST(Werkzeug, StilausgabeEineUtf8ZeileJeAbsatz) {
 }
 
 TEST(Werkzeug, TextausgabeIstWindows1252MitCrLf) {
-  const TLauf l = Starten(Mit(kVollstaendig, {"--dezimaltrennzeichen", ".", "--format", "text"}));
+  const TLauf l = Laufen(Mit(kVollstaendig, {"--dezimaltrennzeichen", ".", "--format", "text"}));
   ASSERT_EQ(l.code, 0) << l.fehler;
   EXPECT_EQ(l.aus.rfind("Lindwerk\r\nQuartierbund e. V.\r\nMieterschutverein\r\n\r\n", 0), 0u);
   EXPECT_NE(l.aus.find("Wohnfl\xe4"
@@ -75,14 +65,15 @@ TEST(Werkzeug, TextausgabeIstWindows1252MitCrLf) {
 }
 
 TEST(Werkzeug, WohnflaecheWieGetipptTrennzeichenNachGebietsschema) {
-  const TLauf blanks = Starten(Mit(kVollstaendig, {"--wohnflaeche", " 75 "}), "LC_ALL=de_DE.UTF-8");
+  const TLauf blanks =
+      Laufen(Mit(kVollstaendig, {"--wohnflaeche", " 75 "}), {"LC_ALL=de_DE.UTF-8"});
   EXPECT_EQ(blanks.code, 0) << blanks.fehler;
   const TLauf deutsch =
-      Starten(Mit(kVollstaendig, {"--wohnflaeche", "75,5"}), "LC_ALL=de_DE.UTF-8");
+      Laufen(Mit(kVollstaendig, {"--wohnflaeche", "75,5"}), {"LC_ALL=de_DE.UTF-8"});
   EXPECT_EQ(deutsch.code, 0) << deutsch.fehler;
   EXPECT_NE(deutsch.aus.find("von 75,50 Quadratmeter"), std::string::npos);
   const TLauf englisch =
-      Starten(Mit(kVollstaendig, {"--wohnflaeche", "75.5"}), "LC_ALL=en_US.UTF-8");
+      Laufen(Mit(kVollstaendig, {"--wohnflaeche", "75.5"}), {"LC_ALL=en_US.UTF-8"});
   EXPECT_EQ(englisch.code, 0) << englisch.fehler;
   EXPECT_NE(englisch.aus.find("von 75.50 Quadratmeter"), std::string::npos);
 }
@@ -92,19 +83,19 @@ TEST(Werkzeug, PdfInDieDateiNichtsAufStdout) {
       std::filesystem::temp_directory_path() / ("tool_pdf_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string pdf = (dir / "auswertung.pdf").string();
-  const TLauf l = Starten(Mit(kVollstaendig, {"--pdf", pdf}));
+  const TLauf l = Laufen(Mit(kVollstaendig, {"--pdf", pdf}));
   EXPECT_EQ(l.code, 0) << l.fehler;
   EXPECT_EQ(l.aus, "");
   EXPECT_EQ(l.fehler, "");
   EXPECT_EQ(Lesen(pdf).rfind("%PDF-", 0), 0u);
 
   // With --format the document goes to stdout as well.
-  const TLauf beides = Starten(Mit(kVollstaendig, {"--pdf", pdf, "--format", "text"}));
+  const TLauf beides = Laufen(Mit(kVollstaendig, {"--pdf", pdf, "--format", "text"}));
   EXPECT_EQ(beides.code, 0);
   EXPECT_EQ(beides.aus.rfind("Lindwerk\r\n", 0), 0u);
 
   // A file that cannot be written: exit code 3, a message, and nothing left behind.
-  const TLauf fehlt = Starten(Mit(kVollstaendig, {"--pdf", (dir / "fehlt" / "a.pdf").string()}));
+  const TLauf fehlt = Laufen(Mit(kVollstaendig, {"--pdf", (dir / "fehlt" / "a.pdf").string()}));
   EXPECT_EQ(fehlt.code, 3);
   EXPECT_NE(fehlt.fehler.find("nicht als PDF-Datei"), std::string::npos) << fehlt.fehler;
   EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));

@@ -34,6 +34,14 @@ inline TLauf Laufen(const TProzessAufruf& aufruf) {
   return {e.Code, e.Signal, e.Ausgabe, e.Fehler};
 }
 
+// The tool with these arguments and these additions to the environment.
+inline TLauf Laufen(const std::vector<std::string>& argumente,
+                    const std::vector<std::string>& umgebung = {}) {
+  TProzessAufruf aufruf = Werkzeug(argumente);
+  aufruf.Umgebung = umgebung;
+  return Laufen(aufruf);
+}
+
 inline std::vector<std::string> Mit(std::vector<std::string> a,
                                     const std::vector<std::string>& mehr) {
   a.insert(a.end(), mehr.begin(), mehr.end());
