@@ -61,7 +61,9 @@ abbrechen() {
 
 # --- The desktop -----------------------------------------------------------
 exec 3>"$arbeit/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
+# -noreset: by default Xvfb resets whenever its last client leaves (the polls
+# below are such clients), and a client connecting during the reset fails.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$arbeit/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 warten 60 "X server" test -s "$arbeit/display" || abbrechen "Xvfb did not start"
