@@ -9,14 +9,17 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <map>
 
 #include "Berichtshilfen.h"
+#include "Meldungsprotokoll.h"
 #include "Prozess.h"
 #include "pages/PdfExport.h"
 #include "pages/Seitenlayout.h"
+#include "report/Vorschaufenster.h"
 
 namespace {
 
@@ -97,6 +100,18 @@ QStringList PypdfSeiten(const QString& pdf) {
   return seiten;
 }
 
+// Every page of pdf, as pypdf reads it, holds exactly the lines painted on
+// that page of layout, every blank a U+0020.
+void SeitenLesenSichAlsIhreZeilen(const TSeitenlayout& layout, const QString& pdf) {
+  const QStringList gelesen = PypdfSeiten(pdf);
+  ASSERT_EQ(gelesen.size(), layout.Seitenzahl());
+  for (int seite = 0; seite < layout.Seitenzahl(); ++seite) {
+    SCOPED_TRACE("page " + std::to_string(seite + 1));
+    EXPECT_FALSE(gelesen[seite].contains(QLatin1Char('\t')));
+    EXPECT_EQ(gelesen[seite].toStdString(), GemalteZeilen(layout, seite).toStdString());
+  }
+}
+
 struct Fall {
   const char* name;
   TAngaben angaben;
@@ -116,13 +131,7 @@ TEST_P(Textschicht, JedeSeiteLiestSichAlsIhreZeilenMitLeerzeichen) {
   QString fehler;
   ASSERT_TRUE(PdfSpeichern(layout, pdf, fehler)) << fehler.toStdString();
 
-  const QStringList gelesen = PypdfSeiten(pdf);
-  ASSERT_EQ(gelesen.size(), layout.Seitenzahl());
-  for (int seite = 0; seite < layout.Seitenzahl(); ++seite) {
-    SCOPED_TRACE("page " + std::to_string(seite + 1));
-    EXPECT_FALSE(gelesen[seite].contains(QLatin1Char('\t')));
-    EXPECT_EQ(gelesen[seite].toStdString(), GemalteZeilen(layout, seite).toStdString());
-  }
+  SeitenLesenSichAlsIhreZeilen(layout, pdf);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,5 +140,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"LangMitPunkt", kLangeAngaben, '.'},
                       Fall{"Mittel", {4, 2, moKeine, bmOhneAngabe, 3, true, "75"}, ','}),
     [](const ::testing::TestParamInfo<Fall>& p) { return std::string(p.param.name); });
+
+// The preview's two ways out, printing (here to a PDF printer, as CUPS's
+// PDF queue does) and "Als PDF speichern", give the same text layer.
+TEST(TextschichtDerVorschau, DruckenUndPdfSpeichernLesenSichAlsIhreZeilen) {
+  TMeldungsprotokoll protokoll;
+  const TDokument dok = Auswertung(kLangeAngaben);
+  auto* vorschau = new TVorschaufenster(dok);
+  vorschau->setAttribute(Qt::WA_DeleteOnClose);
+  QTemporaryDir verzeichnis;
+  ASSERT_TRUE(verzeichnis.isValid());
+
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(verzeichnis.filePath(QStringLiteral("druck.pdf")));
+  const QString gespeichert = verzeichnis.filePath(QStringLiteral("gespeichert.pdf"));
+  EXPECT_TRUE(vorschau->DruckenAuf(drucker));
+  EXPECT_TRUE(vorschau->PdfSpeichernNach(gespeichert));
+  EXPECT_TRUE(protokoll.Meldungen.empty());
+  vorschau->close();
+
+  const TSeitenlayout layout(dok);
+  for (const QString& pdf : {drucker.outputFileName(), gespeichert}) {
+    SCOPED_TRACE(pdf.toStdString());
+    SeitenLesenSichAlsIhreZeilen(layout, pdf);
+  }
+}
 
 }  // namespace
