@@ -10,10 +10,10 @@ Two families, regular and bold each:
 - Haldenfurt Sans, for the windows: every character and the hinting of
   Liberation Sans, so typed text and small sizes on screen stay as they were.
 - Haldenfurt Sans Seite, for the report pages: only the printable characters
-  of Windows-1252 (every text of an evaluation is Windows-1252), which makes
-  laying out and writing a PDF markedly cheaper. The hinting stays: Qt's PDF
-  writer embeds the outlines as the hinter leaves them at 2048 pixels per em,
-  so a font without it would change the PDF's glyphs by a unit here and there.
+  of Windows-1252 (every text of an evaluation is Windows-1252), without the
+  glyphs' hinting programs, and with a directly indexed character map, which
+  makes laying out and writing a PDF markedly cheaper. The PDF's glyphs stay
+  exactly as they were (see HintingEntfernen).
 
 What changes against Liberation Sans in both:
 - U+0009 gets its own empty glyph. Without one Qt draws a tab with the space
@@ -31,6 +31,8 @@ import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.tables import ttProgram
+from fontTools.ttLib.tables._c_m_a_p import cmap_format_6
 from fontTools.ttLib.tables._g_l_y_f import Glyph
 
 QUELLE = pathlib.Path("/usr/share/fonts/truetype/liberation2")
@@ -83,7 +85,8 @@ def Umbenennen(schrift, familie, schnitt):
         8: None,
         10: "Liberation Sans 2.1.5 with the control characters taken out of its "
         "character map and its family renamed, for the Mietspiegelrechner Haldenfurt"
-        + ("; only Windows-1252." if familie == SEITENFAMILIE else "."),
+        + ("; only Windows-1252, without the glyphs' hinting programs."
+           if familie == SEITENFAMILIE else "."),
     }
     tabelle = schrift["name"]
     for eintrag in list(tabelle.names):
@@ -120,6 +123,43 @@ def ZeichenZuordnen(schrift):
             teil.cmap[0x09] = TAB_GLYPHE
 
 
+def HintingEntfernen(schrift):
+    """Drops the hinting programs. Qt's PDF writer loads every glyph it
+    embeds through the hinter at one pixel per font unit, where they move no
+    point (FreeType's default interpreter) but cost most of the time spent
+    writing a PDF: the control value program runs again for every glyph, as
+    Qt sets the size anew each time. A one-instruction control value program
+    stays, because FreeType takes a font with no program at all for an
+    unhinted one and runs its auto-hinter, which does move points."""
+    glyf = schrift["glyf"]
+    for name in schrift.getGlyphOrder():
+        g = glyf[name]
+        if hasattr(g, "program"):
+            g.program = ttProgram.Program()
+            g.program.fromBytecode(b"")
+    for tabelle in ("fpgm", "cvt ", "hdmx", "LTSH", "VDMX"):
+        if tabelle in schrift:
+            del schrift[tabelle]
+    schrift["prep"].program = ttProgram.Program()
+    schrift["prep"].program.fromAssembly(["SVTCA[0]"])  # sets a direction; moves nothing
+    maxp = schrift["maxp"]
+    maxp.maxSizeOfInstructions = 0
+    maxp.maxFunctionDefs = maxp.maxInstructionDefs = maxp.maxStorage = 0
+    maxp.maxTwilightPoints = 0
+
+
+def CmapAlsTabelle(schrift):
+    """One directly indexed table (format 6) instead of searched segments:
+    Qt's PDF writer looks up every code point of the BMP in each font it
+    embeds, and a code past the table's end costs one comparison."""
+    for i, teil in enumerate(schrift["cmap"].tables):
+        if teil.isUnicode() and teil.format != 6:
+            neu = cmap_format_6(6)
+            neu.platformID, neu.platEncID, neu.language = teil.platformID, teil.platEncID, 0
+            neu.cmap = dict(teil.cmap)
+            schrift["cmap"].tables[i] = neu
+
+
 def main():
     ZIEL.mkdir(parents=True, exist_ok=True)
     for familie in (FAMILIE, SEITENFAMILIE):
@@ -130,6 +170,9 @@ def main():
             TabGlypheAnlegen(schrift)
             ZeichenZuordnen(schrift)
             Umbenennen(schrift, familie, schnitt)
+            if familie == SEITENFAMILIE:
+                HintingEntfernen(schrift)
+                CmapAlsTabelle(schrift)
             # A fixed modification date keeps the output reproducible.
             schrift["head"].modified = schrift["head"].created
             ziel = ZIEL / f"{familie.replace(' ', '')}-{schnitt}.ttf"

@@ -75,7 +75,7 @@ bool PdfSchreiben(const TDokument& dok, const std::string& datei, char* programm
   qInstallMessageHandler(QtMeldungen);
   int qtArgc = 1;
   char* qtArgv[] = {programm, nullptr};
-  SchriftenEinrichten();
+  SchriftenEinrichten(TSchriften::NurSeiten);
   QGuiApplication app(qtArgc, qtArgv);
   const TSeitenlayout layout(dok);
   QString meldung;

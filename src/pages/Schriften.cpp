@@ -29,13 +29,20 @@ constexpr char kKonfiguration[] = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
+TSchriften geladen = TSchriften::FensterUndSeiten;
+
 void SchriftenLaden() {
   SchriftdatenRegistrieren();
-  for (const char* name :
-       {":/schriften/HaldenfurtSans-Regular.ttf", ":/schriften/HaldenfurtSans-Bold.ttf",
-        ":/schriften/HaldenfurtSansSeite-Regular.ttf",
-        ":/schriften/HaldenfurtSansSeite-Bold.ttf"}) {
-    const QResource datei(QString::fromLatin1(name));
+  struct TDatei {
+    const char* name;
+    bool seite;
+  };
+  for (const TDatei& d : {TDatei{":/schriften/HaldenfurtSans-Regular.ttf", false},
+                          TDatei{":/schriften/HaldenfurtSans-Bold.ttf", false},
+                          TDatei{":/schriften/HaldenfurtSansSeite-Regular.ttf", true},
+                          TDatei{":/schriften/HaldenfurtSansSeite-Bold.ttf", true}}) {
+    if (!d.seite && geladen == TSchriften::NurSeiten) continue;
+    const QResource datei(QString::fromLatin1(d.name));
     // Stored uncompressed: Qt's font engine reads the data where rcc put it.
     const QByteArray daten =
         datei.compressionAlgorithm() == QResource::NoCompression
@@ -48,10 +55,11 @@ void SchriftenLaden() {
 
 }  // namespace
 
-void SchriftenEinrichten() {
+void SchriftenEinrichten(TSchriften welche) {
   static bool eingerichtet = false;
   if (eingerichtet) return;
   eingerichtet = true;
+  geladen = welche;
   // Qt's font database initialises fontconfig with whatever configuration is
   // current; making ours current first keeps the system's files, caches and
   // fonts out entirely, which also saves their start-up time.

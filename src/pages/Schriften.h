@@ -8,8 +8,13 @@ inline constexpr const char* kSchriftfamilie = "Haldenfurt Sans";
 // is cheaper to lay out and to embed in a PDF.
 inline constexpr const char* kSeitenschriftfamilie = "Haldenfurt Sans Seite";
 
+enum class TSchriften {
+  FensterUndSeiten,
+  NurSeiten,  // for a program that draws only pages: the window fonts are large
+};
+
 // Call once, before the QGuiApplication or QApplication is created. Qt's font
 // database then sees only the bundled fonts, whatever the system has installed
 // or configured, and characters outside them are drawn as missing glyphs
 // rather than taken from system fonts.
-void SchriftenEinrichten();
+void SchriftenEinrichten(TSchriften welche = TSchriften::FensterUndSeiten);
