@@ -34,15 +34,15 @@ TSchriften geladen = TSchriften::FensterUndSeiten;
 void SchriftenLaden() {
   SchriftdatenRegistrieren();
   struct TDatei {
-    const char* name;
-    bool seite;
+    const char* Name;
+    bool Seite;
   };
   for (const TDatei& d : {TDatei{":/schriften/HaldenfurtSans-Regular.ttf", false},
                           TDatei{":/schriften/HaldenfurtSans-Bold.ttf", false},
                           TDatei{":/schriften/HaldenfurtSansSeite-Regular.ttf", true},
                           TDatei{":/schriften/HaldenfurtSansSeite-Bold.ttf", true}}) {
-    if (!d.seite && geladen == TSchriften::NurSeiten) continue;
-    const QResource datei(QString::fromLatin1(d.name));
+    if (!d.Seite && geladen == TSchriften::NurSeiten) continue;
+    const QResource datei(QString::fromLatin1(d.Name));
     // Stored uncompressed: Qt's font engine reads the data where rcc put it.
     const QByteArray daten =
         datei.compressionAlgorithm() == QResource::NoCompression
