@@ -101,21 +101,11 @@ TForm1::TForm1()
   setTabOrder(Button1, Button2);
   EingabetasteDruecktKnopf(this);
 
-  connect(Button1, &QPushButton::clicked, this, [this] {
-    if (KeinModalesFensterOffen()) Button1Click(Button1);
-  });
-  connect(Button2, &QPushButton::clicked, this, [this] {
-    if (KeinModalesFensterOffen()) Button2Click(Button2);
-  });
-  connect(Beenden1, &QAction::triggered, this, [this] {
-    if (KeinModalesFensterOffen()) Beenden1Click(Beenden1);
-  });
-  connect(Info1, &QAction::triggered, this, [this] {
-    if (KeinModalesFensterOffen()) Info1Click(Info1);
-  });
-  connect(JetzigeMiete1, &QAction::triggered, this, [this] {
-    if (KeinModalesFensterOffen()) JetzigeMiete1Click(JetzigeMiete1);
-  });
+  Verbinden(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  Verbinden(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  Verbinden(Beenden1, &QAction::triggered, &TForm1::Beenden1Click);
+  Verbinden(Info1, &QAction::triggered, &TForm1::Info1Click);
+  Verbinden(JetzigeMiete1, &QAction::triggered, &TForm1::JetzigeMiete1Click);
 
   // The client area below the menu is fixed; the menu adds its own height.
   flaeche->setFixedSize(kBreite, kHoehe);
@@ -133,10 +123,15 @@ QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text,
   knopf->setAccessibleName(QString::fromUtf8(text).remove(QLatin1Char('&')));
   knopf->setFocusPolicy(Qt::NoFocus);
   knopf->setAutoDefault(false);
-  connect(knopf, &QPushButton::clicked, this, [this, knopf, handler] {
-    if (KeinModalesFensterOffen()) (this->*handler)(knopf);
-  });
+  Verbinden(knopf, &QPushButton::clicked, handler);
   return knopf;
+}
+
+template <typename TQuelle, typename TSignal>
+void TForm1::Verbinden(TQuelle* quelle, TSignal signal, void (TForm1::*handler)(QObject*)) {
+  connect(quelle, signal, this, [this, quelle, handler] {
+    if (KeinModalesFensterOffen()) (this->*handler)(quelle);
+  });
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -63,6 +63,10 @@ private:
   // Whether the rent dialog holds a rent, for screen readers on the menu item.
   void MieteZustandZeigen();
   QPushButton* Frageknopf(int y, int blanks, const char* text, void (TForm1::*handler)(QObject*));
+  // Connects a button's or menu item's signal to its handler; input that
+  // arrives while a modal window is open is dropped (see TForm1.cpp).
+  template <typename TQuelle, typename TSignal>
+  void Verbinden(TQuelle* quelle, TSignal signal, void (TForm1::*handler)(QObject*));
 };
 
 // Gives a picture button a copy of another's picture.
