@@ -1,6 +1,7 @@
 // mietspiegel-auswertung: evaluates one flat without a window, for batch use.
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 
 #include <cerrno>
 #include <csignal>
@@ -69,9 +70,16 @@ void QtMeldungen(QtMsgType typ, const QMessageLogContext&, const QString& text) 
 }
 
 // The pages need no display: Qt's offscreen platform, whatever the
-// environment names (a display that is not there would end the tool).
+// environment names (a display that is not there would end the tool). It is
+// the only plugin loaded: Qt's PDF writer would otherwise load every image
+// format plugin, and libjpeg, only to learn whether it could write JPEG,
+// which it never does for the lossless logos.
 bool PdfSchreiben(const TDokument& dok, const std::string& datei, char* programm) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv(
+      "QT_QPA_PLATFORM_PLUGIN_PATH",
+      (QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")).toLocal8Bit());
+  QCoreApplication::setLibraryPaths({});
   qInstallMessageHandler(QtMeldungen);
   int qtArgc = 1;
   char* qtArgv[] = {programm, nullptr};
