@@ -1,6 +1,5 @@
 #include "pages/Logos.h"
 
-#include <QImageReader>
 #include <QString>
 
 // The logos are compiled into this static library; registering them here
@@ -13,11 +12,7 @@ namespace {
 QImage Laden(const char* name) {
   static const bool registriert = (LogosRegistrieren(), true);
   (void)registriert;
-  // A BMP by name: without probing, Qt's image reader would load every
-  // image format plugin (and libjpeg) just to ask whether one reads it.
-  QImageReader leser(QStringLiteral(":/bilder/") + QLatin1String(name), "bmp");
-  leser.setAutoDetectImageFormat(false);
-  return leser.read();
+  return QImage(QStringLiteral(":/bilder/") + QLatin1String(name));
 }
 
 }  // namespace
