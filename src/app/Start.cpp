@@ -4,8 +4,11 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -59,6 +62,13 @@ void AnzeigeGefunden() {
 }
 
 void AnwendungEinrichten() {
+  // Qt takes all 8-bit text for UTF-8. Where the C library's locale says
+  // otherwise (LANG unset, or naming a locale that is not installed), Xlib
+  // writes the titles' UTF-8 bytes as Latin-1 into the legacy WM_NAME, and a
+  // window manager that reads only WM_NAME shows "WohnungsgrÃ¶Ã…e". Qt sets
+  // the locale from the environment when the application object is made, so
+  // this comes after it.
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   // The window pictures live in this static library; registering them keeps
   // the linker from dropping them.
   Q_INIT_RESOURCE(fenster);

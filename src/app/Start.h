@@ -10,7 +10,8 @@ class QString;
 void OhneAnzeigeDeutschBeenden();
 void AnzeigeGefunden();
 
-// The application's title, icon and dialog font; needs the application object.
+// The application's title, icon, dialog font and Qt's German texts, and a
+// UTF-8 character set for the C library; needs the application object.
 void AnwendungEinrichten();
 
 // Loads Qt's German texts (context menus, print, page set-up and file

@@ -146,8 +146,8 @@ if grep -Eq '\|push button\|\|' "$arbeit/baum.txt"; then
 fi
 
 # dialog_oeffnen KEY TITLE: opens a question dialog by its accelerator. The
-# title is matched loosely where it has umlauts: WM_NAME, which xdotool reads,
-# carries the title's UTF-8 bytes as Latin-1.
+# title is matched loosely where it has umlauts: xdotool matches the legacy
+# WM_NAME, and its regular expressions do not read UTF-8.
 dialog_oeffnen() {
   xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
   warten 10 "main window active" aktiv '^Quartierbund e\. V\. - Mietspiegel$' ||
@@ -223,8 +223,13 @@ dialog_zu "Mietspiegel: Ausstattung"
 
 # --- Floor area, and the field's context menu in German ---------------------
 dialog_oeffnen alt+g "Mietspiegel: Wohnungsgr.+e"
-# Qt's X11 plugin writes the legacy WM_NAME itself; shown for the record.
-echo "note: $(xprop -id "$(fenster '^Mietspiegel: Wohnungsgr.+e$')" WM_NAME _NET_WM_NAME | tr '\n' ' ')"
+# The legacy WM_NAME, for window managers that read nothing else, holds the
+# title in Latin-1, also when the environment names a locale that is not
+# installed (as en_US.UTF-8 is not here).
+wm_name="$(LC_ALL=C.UTF-8 xprop -id "$(fenster '^Mietspiegel: Wohnungsgr.+e$')" WM_NAME)"
+[ "$wm_name" = 'WM_NAME(STRING) = "Mietspiegel: Wohnungsgröße"' ] ||
+  abbrechen "legacy title wrong: $wm_name"
+ok "legacy WM_NAME: $wm_name"
 xdotool type --delay 20 "75"
 # Qt's popup menus are not in the accessibility tree; the screenshot shows
 # this one, the file dialog below is read through AT-SPI.
