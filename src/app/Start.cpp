@@ -65,7 +65,7 @@ void AnwendungEinrichten() {
   // Qt takes all 8-bit text for UTF-8. Where the C library's locale says
   // otherwise (LANG unset, or naming a locale that is not installed), Xlib
   // writes the titles' UTF-8 bytes as Latin-1 into the legacy WM_NAME, and a
-  // window manager that reads only WM_NAME shows "WohnungsgrÃ¶Ã…e". Qt sets
+  // window manager that reads only WM_NAME shows "WohnungsgrÃ¶Ã\x9Fe". Qt sets
   // the locale from the environment when the application object is made, so
   // this comes after it.
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");

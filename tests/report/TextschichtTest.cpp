@@ -145,11 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
 // PDF queue does) and "Als PDF speichern", give the same text layer.
 TEST(TextschichtDerVorschau, DruckenUndPdfSpeichernLesenSichAlsIhreZeilen) {
   TMeldungsprotokoll protokoll;
+  QTemporaryDir verzeichnis;
+  ASSERT_TRUE(verzeichnis.isValid());
   const TDokument dok = Auswertung(kLangeAngaben);
   auto* vorschau = new TVorschaufenster(dok);
   vorschau->setAttribute(Qt::WA_DeleteOnClose);
-  QTemporaryDir verzeichnis;
-  ASSERT_TRUE(verzeichnis.isValid());
 
   QPrinter drucker(QPrinter::HighResolution);
   drucker.setOutputFormat(QPrinter::PdfFormat);
