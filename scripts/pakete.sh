@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-pakete=(g++ cmake make qt6-base-dev libgl-dev libfontconfig-dev libfreetype-dev fonts-liberation2 libgtest-dev
+pakete=(g++ cmake make nlohmann-json3-dev qt6-base-dev libgl-dev libfontconfig-dev libfreetype-dev fonts-liberation2 libgtest-dev
         libbenchmark-dev poppler-utils clang libclang-rt-14-dev clang-format clang-tidy
         python3-pypdf fonts-dejavu-core dpkg-dev desktop-file-utils appstream groff-base
         qt6-translations-l10n

@@ -1,11 +1,14 @@
 #include "core/Auswertung.h"
 
-#include "core/Anpassungen.h"
-#include "core/Ergebnis.h"
-#include "core/Mietspanne.h"
-#include "core/Mietvergleich.h"
+TDokument AuswertungErstellen(const TAngaben& angaben, const TMietspiegel& mietspiegel,
+                              const TZahlenformat& format) {
+  return AuswertungSchreiben(AuswertungBerechnen(angaben, mietspiegel, format), mietspiegel,
+                             format);
+}
 
-void AuswertungErstellen(TDokument& dok, const TAngaben& angaben, char dezimaltrennzeichen) {
+TDokument AuswertungSchreiben(const TAuswertung& a, const TMietspiegel& m,
+                              const TZahlenformat& f) {
+  TDokument dok;
   dok.AbsatzFett("Lindwerk");
   dok.AbsatzFett("Quartierbund e. V.");
   dok.AbsatzFett("Mieterschutverein");
@@ -15,77 +18,66 @@ void AuswertungErstellen(TDokument& dok, const TAngaben& angaben, char dezimaltr
   dok.AbsatzNormal("Berechnung der ortsüblichen Grundmiete (ohne Betriebs- und Heizungskosten)");
   dok.AbsatzNormal("");
   dok.AbsatzNormal("");
-
-  // Only complete sheets reach here, so classification sets all three codes;
-  // the initial values only keep an incomplete sheet from reading garbage.
-  TWohngruppe gruppe = 0;
-  TAusstattung ausstattung = 0;
-  TWohnlage lage = 0;
-  WohngruppeErmitteln(angaben, gruppe);
-  AusstattungErmitteln(angaben, ausstattung);
-  WohnlageErmitteln(angaben, lage);
-
-  AbschnittWohngruppe(dok, gruppe);
-  AbschnittAusstattung(dok, ausstattung, gruppe);
-  AbschnittWohnlage(dok, lage);
-
-  TMietspanne spanne;
-  AbschnittMietspanne(dok, dezimaltrennzeichen, gruppe, ausstattung, lage, spanne);
-  if (spanne.Untergrenze != 0.0f) {
-    AbschnittIsolierverglasung(dok, dezimaltrennzeichen, gruppe, ausstattung, angaben, spanne);
-    AbschnittModernisierung(dok, dezimaltrennzeichen, gruppe, angaben, spanne);
-  }
-  AbschnittErgebnis(dok, dezimaltrennzeichen, angaben, spanne);
-  AbschnittMietvergleich(dok, dezimaltrennzeichen, angaben, spanne);
+  AbschnittWohngruppe(dok, a, m);
+  AbschnittAusstattung(dok, a, m);
+  AbschnittWohnlage(dok, a);
+  AbschnittMietspanne(dok, a, f);
+  AbschnittIsolierverglasung(dok, a, f);
+  AbschnittModernisierung(dok, a, f);
+  AbschnittErgebnis(dok, a, m, f);
+  AbschnittMietvergleich(dok, a, f);
   AbschnittSchlusswort(dok);
+  return dok;
 }
 
-void AbschnittWohngruppe(TDokument& dok, TWohngruppe gruppe) {
+void AbschnittWohngruppe(TDokument& dok, const TAuswertung& a, const TMietspiegel& m) {
   dok.AbsatzNormal("");
   dok.AbsatzFett("I. Wohngruppe:");
   dok.AbsatzNormal(
       "Eine Unterteilung der Wohnung in Altersklassen dient der Zuordnung zu Wohngruppen. Dies "
       "ist bedeutsam, da das Alter einer Wohnung die Höhe der Miete beeinflusst.");
-  // Group VII covers the option "von 1997 - 2007 bezugsfertig"; any other
-  // code takes its sentence too.
-  static constexpr const char* kSaetze[7] = {
-      "Sie wohnen in einer Wohnung, die bis 1948 bezugsfertig wurde (Gruppe I).",
-      "Sie wohnen in einer Wohnung, die von 1949 bis 1960 bezugsfertig wurde (Gruppe II).",
-      "Sie wohnen in einer Wohnung, die von 1961 bis 1971 bezugsfertig wurde (Gruppe III).",
-      "Sie wohnen in einer modernisierten Wohnung, die bis 1971 bezugsfertig wurde (Gruppe IV).",
-      "Sie wohnen in einer Wohnung, die von 1972 bis 1982 bezugsfertig wurde (Gruppe V).",
-      "Sie wohnen in einer Wohnung, die von 1983 bis 1996 bezugsfertig wurde (Gruppe VI).",
-      "Sie wohnen in einer Wohnung, die von 1997 bis 2007 bezugsfertig wurde (Gruppe VII).",
-  };
-  dok.AbsatzNormal(kSaetze[gruppe >= 1 && gruppe <= 6 ? gruppe - 1 : 6]);
+  static constexpr const char* kZiffern[7] = {"I", "II", "III", "IV", "V", "VI", "VII"};
+  if (a.Wohngruppe == kModernisierteGruppe) {
+    dok.AbsatzNormal("Sie wohnen in einer modernisierten Wohnung, die bis " +
+                     std::to_string(m.ModernisiertBis) + " bezugsfertig wurde (Gruppe IV).");
+    return;
+  }
+  // Groups I..III are classes 1..3, V..VII classes 4..6; a sheet without a
+  // class takes the last group's sentence.
+  const int gruppe = a.Wohngruppe >= 1 && a.Wohngruppe <= kWohngruppen ? a.Wohngruppe : 7;
+  const int klasse = gruppe < kModernisierteGruppe ? gruppe : gruppe - 1;
+  dok.AbsatzNormal("Sie wohnen in einer Wohnung, die " +
+                   m.Baualterszeitraum(static_cast<TBaualter>(klasse)) +
+                   " bezugsfertig wurde (Gruppe " + kZiffern[gruppe - 1] + ").");
 }
 
-void AbschnittAusstattung(TDokument& dok, TAusstattung ausstattung, TWohngruppe gruppe) {
-  static constexpr const char* kGruppeISatz =
-      "Da Ihre Wohnung der Gruppe I (bezugsfertig bis 1948) zugehörig ist und über keine Heizung "
-      "mit Bad/WC verfügt, ist ein Mietabschlag in Absprache mit dem Quartierbund e.V. "
-      "vorzunehmen.";
+void AbschnittAusstattung(TDokument& dok, const TAuswertung& a, const TMietspiegel& m) {
   dok.AbsatzNormal("");
   dok.AbsatzFett("II. Ausstattung");
-  if (ausstattung == 1 || ausstattung == 2) {
-    dok.AbsatzNormal(ausstattung == 1
+  if (a.Ausstattung == TAusstattung::OhneHeizungOhneBad ||
+      a.Ausstattung == TAusstattung::HeizungOderBad) {
+    dok.AbsatzNormal(a.Ausstattung == TAusstattung::OhneHeizungOhneBad
                          ? "Ihre Wohnung hat weder eine Heizung noch ein Bad/WC."
                          : "Ihre Wohnung hat keine Heizung, ist ausgestattet mit einem Bad/WC "
                            "oder mit einer Heizung ohne Bad.");
-    if (gruppe == 1) dok.AbsatzNormal(kGruppeISatz);
+    if (a.Wohngruppe == 1)
+      dok.AbsatzNormal("Da Ihre Wohnung der Gruppe I (bezugsfertig " +
+                       m.Baualterszeitraum(TBaualter::Bis1948) +
+                       ") zugehörig ist und über keine Heizung mit Bad/WC verfügt, ist ein "
+                       "Mietabschlag in Absprache mit dem Quartierbund e.V. vorzunehmen.");
   } else {
     dok.AbsatzNormal("Ihre Wohnung verfügt über eine Heizung und ein Bad/WC.");
   }
 }
 
-void AbschnittWohnlage(TDokument& dok, TWohnlage lage) {
+void AbschnittWohnlage(TDokument& dok, const TAuswertung& a) {
   dok.AbsatzNormal("");
   dok.AbsatzFett("III. Wohnlage");
-  if (lage == 1)
+  if (a.Wohnlage == TWohnlage::Einfach)
     dok.AbsatzNormal(
         "Ihre Wohnung weist eine einfache Wohnlage auf. Das Wohnen wird etwa durch Lärm, Staub "
         "bzw. Geruchsbelästigung außergewöhnlich beeinflusst.");
-  else if (lage == 2)
+  else if (a.Wohnlage == TWohnlage::Mittel)
     dok.AbsatzNormal(
         "Ihre Wohnung weist eine mittlere Wohnlage auf. Es handelt sich um eine Wohnlage ohne "
         "besondere Vor- und Nachteile. Belästigungen durch Lärm, Staub bzw. Geruch gehen nicht "

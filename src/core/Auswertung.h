@@ -1,17 +1,32 @@
-// Composition of the whole evaluation into the document.
+// The evaluation document written from a computed evaluation.
 #pragma once
 
 #include "core/Angaben.h"
+#include "core/Berechnung.h"
 #include "core/Dokument.h"
+#include "core/Mietspiegel.h"
+#include "core/Zahlenformat.h"
 
 // The association's address printed as the document's last line.
 inline constexpr const char* kWebadresse = "www.quartierbund-haldenfurt.de";
 
-// Appends the whole evaluation of a complete answer sheet; the caller empties
-// the document first.
-void AuswertungErstellen(TDokument& dok, const TAngaben& angaben, char dezimaltrennzeichen);
+// Computes and writes the whole evaluation of a sheet that the answer check
+// let through.
+TDokument AuswertungErstellen(const TAngaben& angaben, const TMietspiegel& mietspiegel,
+                              const TZahlenformat& format);
 
-void AbschnittWohngruppe(TDokument& dok, TWohngruppe gruppe);
-void AbschnittAusstattung(TDokument& dok, TAusstattung ausstattung, TWohngruppe gruppe);
-void AbschnittWohnlage(TDokument& dok, TWohnlage lage);
+// Writes the document of a computed evaluation, section by section.
+TDokument AuswertungSchreiben(const TAuswertung& auswertung, const TMietspiegel& mietspiegel,
+                              const TZahlenformat& format);
+
+// The sections, in the document's order; each appends to `dok`.
+void AbschnittWohngruppe(TDokument& dok, const TAuswertung& a, const TMietspiegel& m);
+void AbschnittAusstattung(TDokument& dok, const TAuswertung& a, const TMietspiegel& m);
+void AbschnittWohnlage(TDokument& dok, const TAuswertung& a);
+void AbschnittMietspanne(TDokument& dok, const TAuswertung& a, const TZahlenformat& f);
+void AbschnittIsolierverglasung(TDokument& dok, const TAuswertung& a, const TZahlenformat& f);
+void AbschnittModernisierung(TDokument& dok, const TAuswertung& a, const TZahlenformat& f);
+void AbschnittErgebnis(TDokument& dok, const TAuswertung& a, const TMietspiegel& m,
+                       const TZahlenformat& f);
+void AbschnittMietvergleich(TDokument& dok, const TAuswertung& a, const TZahlenformat& f);
 void AbschnittSchlusswort(TDokument& dok);

@@ -1,5 +1,6 @@
 #include "core/Zahlen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Dezimalzahl.h"
@@ -128,10 +129,6 @@ std::optional<long double> ZahlLesen(std::string_view text, char dezimaltrennzei
 }
 
 std::optional<float> WohnflaecheLesen(std::string_view text, char dezimaltrennzeichen) {
-  return EinfachLesen(text, dezimaltrennzeichen);
-}
-
-std::optional<float> MieteLesen(std::string_view text, char dezimaltrennzeichen) {
   return EinfachLesen(text, dezimaltrennzeichen);
 }
 

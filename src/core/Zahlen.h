@@ -18,8 +18,6 @@ std::optional<long double> ZahlLesen(std::string_view text, char dezimaltrennzei
 // The floor area as single precision: nothing when the text does not convert
 // or its value lies beyond the range of single precision.
 std::optional<float> WohnflaecheLesen(std::string_view text, char dezimaltrennzeichen);
-// The monthly rent, held like the floor area.
-std::optional<float> MieteLesen(std::string_view text, char dezimaltrennzeichen);
 
 // Fixed-point, two decimals, at most seven significant digits; more than seven
 // integer digits fall back to the general format ("1,234568E7").

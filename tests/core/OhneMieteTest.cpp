@@ -42,9 +42,7 @@ std::map<std::string, std::string> Gitter() {
                   TAngaben a = Angaben(baualter, lage, mod, ausstattung, muster, bad, glas);
                   for (char& c : a.Wohnflaeche)
                     if (c == '#') c = trenn;
-                  TDokument dok;
-                  AuswertungErstellen(dok, a, trenn);
-                  hash = Fnv1a(hash, dok.MitStilnamen());
+                  hash = Fnv1a(hash, Dokument(a, trenn).MitStilnamen());
                 }
               std::ostringstream schluessel, wert;
               schluessel << baualter << ' ' << lage << ' ' << mod << ' ' << bad << ' '
