@@ -4,17 +4,31 @@
 #include <string_view>
 #include <utility>
 
+#include "core/Angabenpruefung.h"
+#include "tools/Sichtbar.h"
+
 const char* const kAufruf =
     "Aufruf: mietspiegel-auswertung [--baualter N] [--wohnlage N]\n"
     "         [--modernisierung voll|teil|keine] [--bad vor1980|nach1990]\n"
     "         [--ausstattung N] [--isolierverglasung] [--wohnflaeche TEXT]\n"
-    "         [--miete TEXT] [--dezimaltrennzeichen ,|.] [--format styled|text]\n"
-    "         [--pdf DATEI]\n"
+    "         [--miete TEXT] [--dezimaltrennzeichen ,|.]\n"
+    "         [--format styled|text|json] [--pdf DATEI] [--mietspiegel DATEI]\n"
     "  --baualter 1-6, --wohnlage 1-3, --ausstattung 1-3 (0 oder fehlend: keine Angabe)\n"
-    "  --miete TEXT:    jetzige Nettokaltmiete in Euro im Monat, eine positive Zahl\n"
-    "                   (leer: keine Angabe); vergleicht sie mit der Spanne\n"
+    "  --modernisierung voll verlangt --bad; --wohnflaeche muss größer als 0 sein\n"
+    "  --miete TEXT:    jetzige Nettokaltmiete in Euro im Monat, ein positiver Betrag\n"
+    "                   mit höchstens zwei Nachkommastellen (leer: keine Angabe);\n"
+    "                   vergleicht sie mit der Spanne\n"
     "  --format styled: eine Zeile je Absatz (Stil, Tabulator, Text), UTF-8\n"
     "  --format text:   Klartext in Windows-1252 mit CR LF\n"
+    "  --format json:   die Ergebnisse als ein JSON-Objekt in einer Zeile, UTF-8:\n"
+    "                   \"spanne_je_qm\" und \"gesamtmiete\" ({\"von\", \"bis\"}),\n"
+    "                   \"wohngruppe\", \"wohnlage\", \"ausstattung\", \"grundspanne_je_qm\",\n"
+    "                   \"anpassung\", \"wohnflaeche\", \"groessenhinweis\" und mit --miete\n"
+    "                   \"vergleich\" ({\"miete\", \"je_qm\", \"lage\", \"abstand\"}); Beträge\n"
+    "                   als Text mit Punkt und zwei Nachkommastellen wie gedruckt,\n"
+    "                   null, wo die Auswertung keinen Wert hat\n"
+    "  --mietspiegel DATEI: eine andere Ausgabe des Mietspiegels (JSON im Aufbau von\n"
+    "                   resources/mietspiegel/haldenfurt.json) statt der eingebauten\n"
     "  --pdf DATEI:     die Seiten der Vorschau als PDF speichern; der Name gilt\n"
     "                   Byte für Byte. Eine vorhandene Datei wird erst ersetzt, wenn\n"
     "                   die neue vollständig geschrieben ist, und behält ihre Rechte\n"
@@ -24,7 +38,8 @@ const char* const kAufruf =
     "                   ohne es zu ersetzen; eine FIFO wartet auf ihren Leser.\n"
     "                   Verzeichnisse, Blockgeräte, Sockets und Verknüpfungen ins Leere\n"
     "                   werden abgelehnt (Exit-Code 3).\n"
-    "Exit-Code: 0 erfolgreich, 1 Angaben unvollständig, 2 falscher Aufruf,\n"
+    "Exit-Code: 0 erfolgreich, 1 Angaben unvollständig, 2 falscher Aufruf oder\n"
+    "           unzulässige Angabe oder Mietspiegeldatei,\n"
     "           3 PDF nicht geschrieben,\n"
     "           4 Standardausgabe nicht geschrieben (geschlossen, voll oder ohne Leser;\n"
     "             die PDF-Datei wird trotzdem geschrieben)\n";
@@ -63,7 +78,7 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
     const bool mitWert = name == "--baualter" || name == "--wohnlage" || name == "--ausstattung" ||
                          name == "--modernisierung" || name == "--bad" || name == "--wohnflaeche" ||
                          name == "--miete" || name == "--dezimaltrennzeichen" ||
-                         name == "--format" || name == "--pdf";
+                         name == "--format" || name == "--pdf" || name == "--mietspiegel";
     if (!mitWert) {
       fehler = "unbekannte Option: " + std::string(name);
       return std::nullopt;
@@ -80,9 +95,12 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
     if (name == "--baualter" || name == "--wohnlage" || name == "--ausstattung") {
       const std::optional<int> n = Auswahl(wert, name == "--baualter" ? 6 : 3);
       if (!n) return falsch();
-      (name == "--baualter"   ? o.Angaben.Baualter
-       : name == "--wohnlage" ? o.Angaben.Wohnlage
-                              : o.Angaben.Ausstattung) = *n;
+      if (name == "--baualter")
+        o.Angaben.Baualter = AusNummer<TBaualter>(*n, kBaualtersklassen);
+      else if (name == "--wohnlage")
+        o.Angaben.Wohnlage = AusNummer<TWohnlage>(*n, 3);
+      else
+        o.Angaben.Ausstattung = AusNummer<TAusstattung>(*n, 3);
     } else if (name == "--modernisierung") {
       const auto m =
           Wort<TModernisierung>(wert, {{"voll", moVoll}, {"teil", moTeil}, {"keine", moKeine}});
@@ -101,8 +119,11 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
       if (wert != "," && wert != ".") return falsch();
       o.Dezimaltrennzeichen = wert[0];
     } else if (name == "--format") {
-      if (wert != "styled" && wert != "text") return falsch();
+      if (wert != "styled" && wert != "text" && wert != "json") return falsch();
       o.Format = std::string(wert);
+    } else if (name == "--mietspiegel") {
+      if (wert.empty()) return falsch();
+      o.MietspiegelDatei = std::string(wert);
     } else {
       if (wert.empty()) return falsch();
       o.PdfDatei = std::string(wert);
@@ -111,12 +132,42 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
   return o;
 }
 
-bool MieteZulaessig(const std::string& miete, char dezimaltrennzeichen, std::string& fehler) {
-  switch (MietePruefen(miete, dezimaltrennzeichen)) {
-    case mbOhneAngabe:
-    case mbGueltig: return true;
-    case mbKeineZahl: fehler = "--miete ist keine Zahl: " + miete; return false;
-    case mbNichtPositiv: fehler = "--miete muss größer als 0 sein: " + miete; return false;
+TPruefbericht AngabenBerichten(const TAngaben& angaben, char dezimaltrennzeichen) {
+  const std::vector<TProblem> probleme = AngabenPruefen(angaben, dezimaltrennzeichen);
+  TPruefbericht bericht;
+  const std::string name = "mietspiegel-auswertung: ";
+  // A rent the check refuses is a wrong call, whatever else is missing.
+  for (const TProblem& p : probleme) {
+    if (p.Frage != TFrage::Miete) continue;
+    const std::string miete = Sichtbar(angaben.Miete);
+    switch (p.Art) {
+      case TProblemart::KeineZahl: bericht.Text = "--miete ist keine Zahl: " + miete; break;
+      case TProblemart::NichtPositiv:
+        bericht.Text = "--miete muss größer als 0 sein: " + miete;
+        break;
+      case TProblemart::ZuVieleNachkommastellen:
+        bericht.Text = "--miete hat mehr als zwei Nachkommastellen: " + miete;
+        break;
+      default: bericht.Text = "--miete ist zu groß: " + miete + " (" + p.Meldung + ")"; break;
+    }
+    if (!p.Hinweis.empty()) bericht.Text += " (" + p.Hinweis + ")";
+    bericht.Text = name + bericht.Text + "\n";
+    bericht.Code = 2;
+    return bericht;
   }
-  return false;
+  if (AntwortFehlt(probleme)) {
+    bericht.Code = 1;
+    bericht.Text = name + kAngabenUnvollstaendig + "\n";
+    for (const TProblem& p : probleme)
+      if (p.Art == TProblemart::Fehlt || p.Art == TProblemart::KeineZahl)
+        bericht.Text += name + FrageName(p.Frage) + ": " + p.Meldung +
+                        (p.Hinweis.empty() ? "" : " " + p.Hinweis) + "\n";
+    return bericht;
+  }
+  for (const TProblem& p : probleme) {
+    bericht.Code = 2;
+    const std::string option = p.Frage == TFrage::Wohnflaeche ? "--wohnflaeche" : "--bad";
+    bericht.Text += name + FrageName(p.Frage) + " (" + option + "): " + p.Meldung + "\n";
+  }
+  return bericht;
 }

@@ -9,8 +9,9 @@
 struct TOptionen {
   TAngaben Angaben;
   std::optional<char> Dezimaltrennzeichen;  // default: the environment's locale
-  std::optional<std::string> Format;        // "styled" or "text"
+  std::optional<std::string> Format;        // "styled", "text" or "json"
   std::optional<std::string> PdfDatei;
+  std::optional<std::string> MietspiegelDatei;  // another edition of the rent index
   bool Hilfe = false;
 };
 
@@ -19,6 +20,12 @@ extern const char* const kAufruf;  // the usage text
 // Nothing (and a reason in `fehler`) when the arguments are wrong.
 std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::string& fehler);
 
-// False (and a reason in `fehler`) when a rent is given that is no number or
-// not greater than 0 under this decimal separator.
-bool MieteZulaessig(const std::string& miete, char dezimaltrennzeichen, std::string& fehler);
+// What the answer check found, as the tool reports it: exit code 1 with each
+// missing or unreadable answer named, or 2 for an answer the program refuses
+// (a rent that is no amount, a floor area not above 0, Vollmodernisierung
+// without --bad); 0 and nothing when the sheet can be evaluated.
+struct TPruefbericht {
+  int Code = 0;
+  std::string Text;  // the lines for stderr, each with the program's name
+};
+TPruefbericht AngabenBerichten(const TAngaben& angaben, char dezimaltrennzeichen);

@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include "core/Auswertung.h"
+#include "core/Jsonausgabe.h"
+#include "tools/Mietspiegeldatei.h"
 #include "pages/Dezimaltrennzeichen.h"
 #include "pages/PdfExport.h"
 #include "pages/Schriften.h"
@@ -59,7 +61,9 @@ bool AufStdout(const std::string& text) {
   return false;
 }
 
-std::string Ausgabetext(const TDokument& dok, const std::string& format) {
+std::string Ausgabetext(const TAuswertung& auswertung, const TDokument& dok,
+                        const TMietspiegel& mietspiegel, const std::string& format) {
+  if (format == "json") return AuswertungAlsJson(auswertung, mietspiegel);
   return format == "text" ? dok.KlartextWindows1252() : dok.MitStilnamen();
 }
 
@@ -109,20 +113,25 @@ int main(int argc, char** argv) {
   }
   if (o->Hilfe) return AufStdout(kAufruf) ? 0 : kStdoutNichtGeschrieben;
   const char trenn = o->Dezimaltrennzeichen ? *o->Dezimaltrennzeichen : SystemDezimaltrennzeichen();
-  if (!MieteZulaessig(o->Angaben.Miete, trenn, fehler)) {
-    std::cerr << "mietspiegel-auswertung: " << fehler << "\n" << kAufruf;
+  const TMietspiegelGelesen mietspiegel =
+      o->MietspiegelDatei ? MietspiegeldateiLesen(*o->MietspiegelDatei) : TMietspiegelGelesen(Haldenfurt());
+  if (const auto* meldung = std::get_if<std::string>(&mietspiegel)) {
+    std::cerr << "mietspiegel-auswertung: " << *meldung << '\n';
     return 2;
   }
-  if (!AngabenVollstaendig(o->Angaben, trenn)) {
-    std::cerr << kAngabenUnvollstaendig << '\n';
-    return 1;
+  const TMietspiegel& m = std::get<TMietspiegel>(mietspiegel);
+  const TPruefbericht bericht = AngabenBerichten(o->Angaben, trenn);
+  if (bericht.Code != 0) {
+    std::cerr << bericht.Text << (bericht.Code == 2 ? kAufruf : "");
+    return bericht.Code;
   }
-  TDokument dok;
-  AuswertungErstellen(dok, o->Angaben, trenn);
+  const TZahlenformat format{trenn};
+  const TAuswertung auswertung = AuswertungBerechnen(o->Angaben, m, format);
+  const TDokument dok = AuswertungSchreiben(auswertung, m, format);
 
   bool ausgabeVerloren = false;
   if (o->Format || !o->PdfDatei)
-    ausgabeVerloren = !AufStdout(Ausgabetext(dok, o->Format.value_or("styled")));
+    ausgabeVerloren = !AufStdout(Ausgabetext(auswertung, dok, m, o->Format.value_or("styled")));
   if (o->PdfDatei && !PdfSchreiben(dok, *o->PdfDatei, argv[0])) return 3;
   return ausgabeVerloren ? kStdoutNichtGeschrieben : 0;
 }

@@ -20,7 +20,7 @@ struct TDatenfehler : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fehler(const std::string& text) { throw TDatenfehler("Mietspiegel: " + text); }
+[[noreturn]] void Fehler(const std::string& text) { throw TDatenfehler(text); }
 
 std::string Eintrag(const std::string& pfad) { return "„" + pfad + "“"; }
 
@@ -180,10 +180,10 @@ TMietspiegelGelesen MietspiegelLesen(std::string_view text) {
   } catch (const TDatenfehler& f) {
     return std::string(f.what());
   } catch (const json::parse_error& f) {
-    return "Mietspiegel: Die Datei ist kein gültiges JSON (Zeichen " + std::to_string(f.byte) +
+    return "Die Datei ist kein gültiges JSON (Zeichen " + std::to_string(f.byte) +
            ").";
   } catch (const json::exception&) {
-    return std::string("Mietspiegel: Die Datei ist kein gültiges JSON.");
+    return std::string("Die Datei ist kein gültiges JSON.");
   }
 }
 
