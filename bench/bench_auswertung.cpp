@@ -5,15 +5,14 @@
 
 static void LaengsteAuswertung(benchmark::State& state) {
   TAngaben a;
-  a.Baualter = 1;
-  a.Wohnlage = 3;
+  a.Baualter = TBaualter::Bis1948;
+  a.Wohnlage = TWohnlage::Gut;
   a.Modernisierung = moVoll;
   a.Bad = bmNach1990;
-  a.Ausstattung = 3;
+  a.Ausstattung = TAusstattung::HeizungUndBad;
   a.Wohnflaeche = "120";
   for (auto _ : state) {
-    TDokument dok;
-    AuswertungErstellen(dok, a, ',');
+    const TDokument dok = AuswertungErstellen(a, Haldenfurt(), TZahlenformat{','});
     benchmark::DoNotOptimize(dok.Absaetze().data());
   }
 }
