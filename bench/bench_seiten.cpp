@@ -10,10 +10,10 @@
 #include "pages/Seitenlayout.h"
 
 static void BM_LangeAuswertungAlsPdf(benchmark::State& state) {
-  const TDokument dok = AuswertungErstellen(
-      TAngaben{TBaualter::Bis1948, TWohnlage::Gut, moVoll, bmNach1990, TAusstattung::HeizungUndBad,
-               false, "120"},
-      Haldenfurt(), TZahlenformat{','});
+  const TDokument dok =
+      AuswertungErstellen(TAngaben{TBaualter::Bis1948, TWohnlage::Gut, moVoll, bmNach1990,
+                                   TAusstattung::HeizungUndBad, false, "120"},
+                          Haldenfurt(), TZahlenformat{','});
   for (auto _ : state) {
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);

@@ -167,7 +167,8 @@ TPruefbericht AngabenBerichten(const TAngaben& angaben, char dezimaltrennzeichen
   for (const TProblem& p : probleme) {
     bericht.Code = 2;
     const std::string option = p.Frage == TFrage::Wohnflaeche ? "--wohnflaeche" : "--bad";
-    bericht.Text += name + FrageName(p.Frage) + " (" + option + "): " + p.Meldung + "\n";
+    bericht.Text.append(name).append(FrageName(p.Frage)).append(" (").append(option);
+    bericht.Text.append("): ").append(p.Meldung).append("\n");
   }
   return bericht;
 }

@@ -13,11 +13,11 @@
 
 #include "core/Auswertung.h"
 #include "core/Jsonausgabe.h"
-#include "tools/Mietspiegeldatei.h"
 #include "pages/Dezimaltrennzeichen.h"
 #include "pages/PdfExport.h"
 #include "pages/Schriften.h"
 #include "pages/Seitenlayout.h"
+#include "tools/Mietspiegeldatei.h"
 #include "tools/Optionen.h"
 #include "tools/Sichtbar.h"
 
@@ -113,8 +113,9 @@ int main(int argc, char** argv) {
   }
   if (o->Hilfe) return AufStdout(kAufruf) ? 0 : kStdoutNichtGeschrieben;
   const char trenn = o->Dezimaltrennzeichen ? *o->Dezimaltrennzeichen : SystemDezimaltrennzeichen();
-  const TMietspiegelGelesen mietspiegel =
-      o->MietspiegelDatei ? MietspiegeldateiLesen(*o->MietspiegelDatei) : TMietspiegelGelesen(Haldenfurt());
+  const TMietspiegelGelesen mietspiegel = o->MietspiegelDatei
+                                              ? MietspiegeldateiLesen(*o->MietspiegelDatei)
+                                              : TMietspiegelGelesen(Haldenfurt());
   if (const auto* meldung = std::get_if<std::string>(&mietspiegel)) {
     std::cerr << "mietspiegel-auswertung: " << *meldung << '\n';
     return 2;

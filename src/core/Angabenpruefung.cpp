@@ -27,8 +27,10 @@ void Wohnflaeche(std::vector<TProblem>& p, const std::string& text, char trenn) 
                  "Geben Sie eine korrekte Quadratmeterzahl ein!",
                  anders ? Beispiel(trenn) : std::string()});
   } else if (*flaeche <= 0) {
-    p.push_back({TFrage::Wohnflaeche, TProblemart::NichtPositiv,
-                 "Die Quadratmeterzahl muss positiv sein!", {}});
+    p.push_back({TFrage::Wohnflaeche,
+                 TProblemart::NichtPositiv,
+                 "Die Quadratmeterzahl muss positiv sein!",
+                 {}});
   }
 }
 
@@ -38,8 +40,10 @@ void Miete(std::vector<TProblem>& p, const std::string& text, char trenn) {
     case TBetragsbefund::OhneAngabe:
     case TBetragsbefund::Gueltig: return;
     case TBetragsbefund::KeineZahl: {
-      const bool anders = BetragLesen(text, AndererTrenner(trenn)).Befund != TBetragsbefund::KeineZahl;
-      p.push_back({TFrage::Miete, TProblemart::KeineZahl, "Geben Sie einen korrekten Mietbetrag ein!",
+      const bool anders =
+          BetragLesen(text, AndererTrenner(trenn)).Befund != TBetragsbefund::KeineZahl;
+      p.push_back({TFrage::Miete, TProblemart::KeineZahl,
+                   "Geben Sie einen korrekten Mietbetrag ein!",
                    anders ? std::string("Schreiben Sie zum Beispiel „450") + trenn + "50“." : ""});
       return;
     }
@@ -47,11 +51,14 @@ void Miete(std::vector<TProblem>& p, const std::string& text, char trenn) {
       p.push_back({TFrage::Miete, TProblemart::NichtPositiv, "Die Miete muss positiv sein!", {}});
       return;
     case TBetragsbefund::ZuVieleNachkommastellen:
-      p.push_back({TFrage::Miete, TProblemart::ZuVieleNachkommastellen,
-                   "Die Miete darf höchstens zwei Nachkommastellen haben (ganze Cent)!", {}});
+      p.push_back({TFrage::Miete,
+                   TProblemart::ZuVieleNachkommastellen,
+                   "Die Miete darf höchstens zwei Nachkommastellen haben (ganze Cent)!",
+                   {}});
       return;
     case TBetragsbefund::ZuGross:
-      p.push_back({TFrage::Miete, TProblemart::ZuGross,
+      p.push_back({TFrage::Miete,
+                   TProblemart::ZuGross,
                    "Die Miete darf höchstens " + BetragFormatieren(kHoechstbetrag, trenn) +
                        " Euro betragen!",
                    {}});
@@ -74,8 +81,10 @@ std::vector<TProblem> FragePruefen(const TAngaben& a, TFrage frage, char trenn) 
       if (a.Modernisierung == moOhneAngabe)
         Fehlt(p, frage, "Es fehlt die Angabe zum Modernisierungsgrad.");
       else if (a.Modernisierung == moVoll && a.Bad == bmOhneAngabe)
-        p.push_back({frage, TProblemart::BadFehlt,
-                     "Geben Sie bitte an, wann das Bad modernisiert wurde.", {}});
+        p.push_back({frage,
+                     TProblemart::BadFehlt,
+                     "Geben Sie bitte an, wann das Bad modernisiert wurde.",
+                     {}});
       break;
     case TFrage::Ausstattung:
       if (a.Ausstattung == TAusstattung::OhneAngabe)

@@ -9,12 +9,12 @@
 enum class TFrage { Baualter, Wohnlage, Modernisierung, Ausstattung, Wohnflaeche, Miete };
 
 enum class TProblemart {
-  Fehlt,                   // no option chosen, or an empty floor area
-  KeineZahl,               // not a number under the decimal separator
-  NichtPositiv,            // 0 or below
-  BadFehlt,                // Vollmodernisierung without the bath's date
-  ZuVieleNachkommastellen, // a rent finer than a cent
-  ZuGross                  // a rent above the largest amount taken
+  Fehlt,                    // no option chosen, or an empty floor area
+  KeineZahl,                // not a number under the decimal separator
+  NichtPositiv,             // 0 or below
+  BadFehlt,                 // Vollmodernisierung without the bath's date
+  ZuVieleNachkommastellen,  // a rent finer than a cent
+  ZuGross                   // a rent above the largest amount taken
 };
 
 struct TProblem {

@@ -6,8 +6,7 @@ TDokument AuswertungErstellen(const TAngaben& angaben, const TMietspiegel& miets
                              format);
 }
 
-TDokument AuswertungSchreiben(const TAuswertung& a, const TMietspiegel& m,
-                              const TZahlenformat& f) {
+TDokument AuswertungSchreiben(const TAuswertung& a, const TMietspiegel& m, const TZahlenformat& f) {
   TDokument dok;
   dok.AbsatzFett("Lindwerk");
   dok.AbsatzFett("Quartierbund e. V.");

@@ -5,8 +5,8 @@ namespace {
 
 void Betragssatz(TDokument& dok, const std::string& eroeffnung, const TMietspanne& spanne,
                  const TZahlenformat& f) {
-  dok.AbsatzNormal(eroeffnung + f.Zahl(spanne.Untergrenze) + " und " +
-                   f.Zahl(spanne.Obergrenze) + " Euro.");
+  dok.AbsatzNormal(eroeffnung + f.Zahl(spanne.Untergrenze) + " und " + f.Zahl(spanne.Obergrenze) +
+                   " Euro.");
 }
 
 // The index's amounts are written with a decimal comma under every locale,

@@ -16,7 +16,8 @@ TVerglasungsfall Verglasung(TWohngruppe gruppe, TAusstattung ausstattung, bool g
   const bool ohneAngenommen =
       gruppe == 1 || (gruppe == 2 && ausstattung != TAusstattung::HeizungUndBad);
   if (ohneAngenommen)
-    return glas ? TVerglasungsfall::ZuschlagNachRuecksprache : TVerglasungsfall::OhneBeruecksichtigt;
+    return glas ? TVerglasungsfall::ZuschlagNachRuecksprache
+                : TVerglasungsfall::OhneBeruecksichtigt;
   return glas ? TVerglasungsfall::MitBeruecksichtigt : TVerglasungsfall::Abschlag;
 }
 
@@ -77,7 +78,8 @@ std::optional<TWohngruppe> WohngruppeErmitteln(const TAngaben& angaben,
   // Classes 1..3 are groups I..III, classes 4..6 groups V..VII.
   const bool aeltere = klasse <= 3;
   if (aeltere && modernisiert &&
-      mietspiegel.Baualtersklassen[static_cast<size_t>(klasse - 1)].Bis <= mietspiegel.ModernisiertBis)
+      mietspiegel.Baualtersklassen[static_cast<size_t>(klasse - 1)].Bis <=
+          mietspiegel.ModernisiertBis)
     return kModernisierteGruppe;
   return aeltere ? klasse : klasse + 1;
 }
@@ -96,7 +98,8 @@ TAuswertung AuswertungBerechnen(const TAngaben& angaben, const TMietspiegel& mie
     a.Verglasung = Verglasung(a.Wohngruppe, a.Ausstattung, angaben.Isolierverglasung);
     a.Anpassung = Anpassung(a, mietspiegel, *a.Grundspanne);
     a.Endspanne = a.Anpassung ? a.Anpassung->Danach : *a.Grundspanne;
-    if (const std::optional<float> flaeche = WohnflaecheLesen(angaben.Wohnflaeche, format.Dezimaltrennzeichen)) {
+    if (const std::optional<float> flaeche =
+            WohnflaecheLesen(angaben.Wohnflaeche, format.Dezimaltrennzeichen)) {
       TGesamtergebnis e;
       e.Wohnflaeche = *flaeche;
       // Products of two singles are exact in extended precision.
@@ -111,7 +114,8 @@ TAuswertung AuswertungBerechnen(const TAngaben& angaben, const TMietspiegel& mie
     }
   }
   const TBetrag miete = BetragLesen(angaben.Miete, format.Dezimaltrennzeichen);
-  const bool flaecheLesbar = WohnflaecheLesen(angaben.Wohnflaeche, format.Dezimaltrennzeichen).has_value();
+  const bool flaecheLesbar =
+      WohnflaecheLesen(angaben.Wohnflaeche, format.Dezimaltrennzeichen).has_value();
   if (miete.Befund == TBetragsbefund::Gueltig && flaecheLesbar)
     a.Vergleich = Vergleichen(miete.Cent, a, format);
   return a;

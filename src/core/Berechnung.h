@@ -12,15 +12,19 @@
 // What section V says: the index's values for the flat's group assume
 // glazing or not, and whether the flat has it.
 enum class TVerglasungsfall {
-  KeinAbschnitt,              // group IV: section VI instead
-  ZuschlagNachRuecksprache,   // the index assumes none, the flat has it
-  OhneBeruecksichtigt,        // the index assumes none, the flat has none
-  MitBeruecksichtigt,         // the index assumes it, the flat has it
-  Abschlag                    // the index assumes it, the flat has none
+  KeinAbschnitt,             // group IV: section VI instead
+  ZuschlagNachRuecksprache,  // the index assumes none, the flat has it
+  OhneBeruecksichtigt,       // the index assumes none, the flat has none
+  MitBeruecksichtigt,        // the index assumes it, the flat has it
+  Abschlag                   // the index assumes it, the flat has none
 };
 
-enum class TAnpassungsart { AbschlagIsolierverglasung, AbschlagBadVor1980, ZuschlagBadNach1990,
-                            AbschlagTeilmodernisierung };
+enum class TAnpassungsart {
+  AbschlagIsolierverglasung,
+  AbschlagBadVor1980,
+  ZuschlagBadNach1990,
+  AbschlagTeilmodernisierung
+};
 
 // The one adjustment applied to the range, and the range after it.
 struct TAnpassung {
@@ -64,7 +68,8 @@ struct TAuswertung {
 };
 
 // The classification; nothing while the answer it needs is missing.
-std::optional<TWohngruppe> WohngruppeErmitteln(const TAngaben& angaben, const TMietspiegel& mietspiegel);
+std::optional<TWohngruppe> WohngruppeErmitteln(const TAngaben& angaben,
+                                               const TMietspiegel& mietspiegel);
 
 // The whole calculation of a sheet that converts (the answer check lets it
 // through; a floor area or rent that does not convert leaves out the parts

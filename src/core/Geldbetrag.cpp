@@ -66,7 +66,8 @@ TBetrag BetragLesen(std::string_view text, char dezimaltrennzeichen) {
 std::string BetragFormatieren(TCent cent, char dezimaltrennzeichen) {
   const bool negativ = cent < 0;
   // Through unsigned, so that the smallest value has a magnitude too.
-  std::uint64_t betrag = negativ ? 0 - static_cast<std::uint64_t>(cent) : static_cast<std::uint64_t>(cent);
+  std::uint64_t betrag =
+      negativ ? 0 - static_cast<std::uint64_t>(cent) : static_cast<std::uint64_t>(cent);
   std::string aus = std::to_string(betrag / 100);
   aus += dezimaltrennzeichen;
   aus += static_cast<char>('0' + betrag % 100 / 10);

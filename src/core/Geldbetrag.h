@@ -12,12 +12,12 @@ using TCent = std::int64_t;
 inline constexpr TCent kHoechstbetrag = 999'999'999;
 
 enum class TBetragsbefund {
-  OhneAngabe,            // nothing but blanks
-  Gueltig,               // a positive amount of whole cents
-  KeineZahl,             // not a number under this decimal separator
-  NichtPositiv,          // 0 or below
+  OhneAngabe,               // nothing but blanks
+  Gueltig,                  // a positive amount of whole cents
+  KeineZahl,                // not a number under this decimal separator
+  NichtPositiv,             // 0 or below
   ZuVieleNachkommastellen,  // finer than a cent
-  ZuGross                // above kHoechstbetrag
+  ZuGross                   // above kHoechstbetrag
 };
 
 struct TBetrag {

@@ -26,7 +26,9 @@ const char* AnpassungName(TAnpassungsart art) {
 }
 
 Json Vergleich(const TMietvergleich& v) {
-  Json j{{"miete", kPunkt.Betrag(v.Miete)}, {"je_qm", nullptr}, {"lage", nullptr},
+  Json j{{"miete", kPunkt.Betrag(v.Miete)},
+         {"je_qm", nullptr},
+         {"lage", nullptr},
          {"abstand", nullptr}};
   switch (v.Art) {
     case TVergleichsart::KeineWerte:
@@ -50,8 +52,10 @@ std::string AuswertungAlsJson(const TAuswertung& a, const TMietspiegel& m) {
   j["wohngruppe"] = a.Wohngruppe >= 1 && a.Wohngruppe <= kWohngruppen
                         ? Json(kGruppen[a.Wohngruppe - 1])
                         : Json(nullptr);
-  j["wohnlage"] = a.Wohnlage == TWohnlage::OhneAngabe ? Json(nullptr) : Json(kLagen[Nummer(a.Wohnlage)]);
-  j["ausstattung"] = a.Ausstattung == TAusstattung::OhneAngabe ? Json(nullptr) : Json(Nummer(a.Ausstattung));
+  j["wohnlage"] =
+      a.Wohnlage == TWohnlage::OhneAngabe ? Json(nullptr) : Json(kLagen[Nummer(a.Wohnlage)]);
+  j["ausstattung"] =
+      a.Ausstattung == TAusstattung::OhneAngabe ? Json(nullptr) : Json(Nummer(a.Ausstattung));
   j["grundspanne_je_qm"] = Spanne(a.Grundspanne);
   j["anpassung"] = a.Anpassung ? Json{{"art", AnpassungName(a.Anpassung->Art)},
                                       {"betrag", kPunkt.Zahl(a.Anpassung->Betrag)}}
@@ -61,9 +65,10 @@ std::string AuswertungAlsJson(const TAuswertung& a, const TMietspiegel& m) {
     j["wohnflaeche"] = kPunkt.Zahl(a.Ergebnis->Wohnflaeche);
     j["gesamtmiete"] = {{"von", kPunkt.Zahl(a.Ergebnis->GesamtUnten)},
                         {"bis", kPunkt.Zahl(a.Ergebnis->GesamtOben)}};
-    j["groessenhinweis"] = a.Ergebnis->Groessenhinweis == TGroessenhinweis::Kleiner  ? Json("kleiner")
-                           : a.Ergebnis->Groessenhinweis == TGroessenhinweis::Groesser ? Json("groesser")
-                                                                                      : Json(nullptr);
+    j["groessenhinweis"] =
+        a.Ergebnis->Groessenhinweis == TGroessenhinweis::Kleiner    ? Json("kleiner")
+        : a.Ergebnis->Groessenhinweis == TGroessenhinweis::Groesser ? Json("groesser")
+                                                                    : Json(nullptr);
   } else {
     j["wohnflaeche"] = nullptr;
     j["gesamtmiete"] = nullptr;

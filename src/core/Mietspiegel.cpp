@@ -34,10 +34,13 @@ void NurBekannte(const json& objekt, std::initializer_list<const char*> erlaubt,
                  const std::string& pfad) {
   if (!objekt.is_object()) Fehler(Eintrag(pfad.empty() ? "(Datei)" : pfad) + " ist kein Objekt.");
   const std::set<std::string> namen(erlaubt.begin(), erlaubt.end());
-  for (const auto& [schluessel, wert] : objekt.items())
-    if (!namen.count(schluessel))
-      Fehler("Der Eintrag " + Eintrag(pfad.empty() ? schluessel : pfad + "." + schluessel) +
-             " ist unbekannt.");
+  for (const auto& [schluessel, wert] : objekt.items()) {
+    if (namen.count(schluessel)) continue;
+    std::string voll = pfad;
+    if (!voll.empty()) voll += '.';
+    voll += schluessel;
+    Fehler("Der Eintrag " + Eintrag(voll) + " ist unbekannt.");
+  }
 }
 
 int Ganzzahl(const json& wert, const std::string& pfad, int von, int bis) {
@@ -50,7 +53,8 @@ int Ganzzahl(const json& wert, const std::string& pfad, int von, int bis) {
 // Figures are strings with a decimal point ("4.40"), read by our own number
 // code, so that each is the value nearest to the decimal written.
 long double Dezimal(const json& wert, const std::string& pfad) {
-  if (!wert.is_string()) Fehler(Eintrag(pfad) + " muss ein Betrag in Anführungszeichen sein, etwa \"4.40\".");
+  if (!wert.is_string())
+    Fehler(Eintrag(pfad) + " muss ein Betrag in Anführungszeichen sein, etwa \"4.40\".");
   const std::string& text = wert.get_ref<const std::string&>();
   const std::optional<long double> zahl = ZahlLesen(text, '.');
   if (!zahl) Fehler(Eintrag(pfad) + " ist keine Zahl: \"" + text + "\".");
@@ -101,8 +105,8 @@ TMietspiegel Lesen(const json& d) {
     if (k > 0 && klasse.Von.value_or(0) <= m.Baualtersklassen[k - 1].Bis)
       Fehler(Eintrag(pfad) + " muss nach der vorigen Klasse beginnen.");
   }
-  m.ModernisiertBis = Ganzzahl(Feld(d, "modernisiert_bis", "modernisiert_bis"),
-                               "modernisiert_bis", 1800, 2200);
+  m.ModernisiertBis =
+      Ganzzahl(Feld(d, "modernisiert_bis", "modernisiert_bis"), "modernisiert_bis", 1800, 2200);
 
   const json& spannen = Feld(d, "mietspannen", "mietspannen");
   NurBekannte(spannen, {"I", "II", "III", "IV", "V", "VI", "VII"}, "mietspannen");
@@ -114,7 +118,8 @@ TMietspiegel Lesen(const json& d) {
       const std::string apfad = gpfad + ".ausstattung_" + std::to_string(a + 1);
       const json& zeile = Feld(gruppe, "ausstattung_" + std::to_string(a + 1), apfad);
       if (!zeile.is_array() || zeile.size() != 3)
-        Fehler(Eintrag(apfad) + " muss drei Zellen haben, je Wohnlage eine (einfach, mittel, gut).");
+        Fehler(Eintrag(apfad) +
+               " muss drei Zellen haben, je Wohnlage eine (einfach, mittel, gut).");
       for (int l = 0; l < 3; ++l)
         m.Spannen[static_cast<size_t>(g)][static_cast<size_t>(a)][static_cast<size_t>(l)] =
             Zelle(zeile[static_cast<size_t>(l)], apfad + "[" + std::to_string(l) + "]",
@@ -124,8 +129,7 @@ TMietspiegel Lesen(const json& d) {
   }
 
   const json& betraege = Feld(d, "betraege", "betraege");
-  NurBekannte(betraege,
-              {"abschlag_isolierverglasung", "betrag_bad", "abschlag_teilmodernisierung"},
+  NurBekannte(betraege, {"abschlag_isolierverglasung", "betrag_bad", "abschlag_teilmodernisierung"},
               "betraege");
   const auto betrag = [&](const char* schluessel) {
     const std::string pfad = std::string("betraege.") + schluessel;
@@ -137,8 +141,10 @@ TMietspiegel Lesen(const json& d) {
 
   const json& groesse = Feld(d, "normalgroesse", "normalgroesse");
   NurBekannte(groesse, {"von", "bis"}, "normalgroesse");
-  m.NormalgroesseVon = Ganzzahl(Feld(groesse, "von", "normalgroesse.von"), "normalgroesse.von", 1, 10000);
-  m.NormalgroesseBis = Ganzzahl(Feld(groesse, "bis", "normalgroesse.bis"), "normalgroesse.bis", 1, 10000);
+  m.NormalgroesseVon =
+      Ganzzahl(Feld(groesse, "von", "normalgroesse.von"), "normalgroesse.von", 1, 10000);
+  m.NormalgroesseBis =
+      Ganzzahl(Feld(groesse, "bis", "normalgroesse.bis"), "normalgroesse.bis", 1, 10000);
   if (m.NormalgroesseVon > m.NormalgroesseBis)
     Fehler(Eintrag("normalgroesse") + ": „von“ liegt über „bis“.");
   m.KappungsgrenzeProzent = Ganzzahl(Feld(d, "kappungsgrenze_prozent", "kappungsgrenze_prozent"),
@@ -180,8 +186,7 @@ TMietspiegelGelesen MietspiegelLesen(std::string_view text) {
   } catch (const TDatenfehler& f) {
     return std::string(f.what());
   } catch (const json::parse_error& f) {
-    return "Die Datei ist kein gültiges JSON (Zeichen " + std::to_string(f.byte) +
-           ").";
+    return "Die Datei ist kein gültiges JSON (Zeichen " + std::to_string(f.byte) + ").";
   } catch (const json::exception&) {
     return std::string("Die Datei ist kein gültiges JSON.");
   }

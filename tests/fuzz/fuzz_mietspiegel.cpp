@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     for (const auto& zeile : gruppe)
       for (const auto& zelle : zeile)
         if (zelle) Pruefen(zelle->Untergrenze > 0 && zelle->Untergrenze <= zelle->Obergrenze);
-  Pruefen(m.AbschlagIsolierverglasung >= 0 && m.BetragBad >= 0 && m.AbschlagTeilmodernisierung >= 0);
+  Pruefen(m.AbschlagIsolierverglasung >= 0 && m.BetragBad >= 0 &&
+          m.AbschlagTeilmodernisierung >= 0);
   TAngaben a;
   a.Baualter = TBaualter::Bis1948;
   a.Wohnlage = TWohnlage::Gut;

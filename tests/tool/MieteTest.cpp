@@ -40,7 +40,8 @@ TEST(WerkzeugMiete, ExitCodesUndMeldungen) {
        "--miete ist keine Zahl"},
       // Rents are exact cents: a value beyond the largest amount is too large,
       // a tiny one finer than a cent, and neither is "no number".
-      {"beyond the largest amount", Mit(kKomma, {"--miete", "1e39"}), 2, "--miete ist zu groß: 1e39"},
+      {"beyond the largest amount", Mit(kKomma, {"--miete", "1e39"}), 2,
+       "--miete ist zu groß: 1e39"},
       {"huge with exponent", Mit(kKomma, {"--miete", "3,5e38"}), 2, "--miete ist zu groß"},
       {"largest amount", Mit(kKomma, {"--miete", "9999999,99"}), 0, ""},
       {"one cent above it", Mit(kKomma, {"--miete", "10000000"}), 2, "--miete ist zu groß"},

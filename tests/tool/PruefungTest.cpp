@@ -48,30 +48,41 @@ TEST(WerkzeugPruefung, RefusesWhatTheDialogsRefuse) {
     int code;
     std::vector<const char*> zeilen;  // each must appear in stderr
   };
-  const std::vector<std::string> voll = Mit(Ohne(kKomma, "--modernisierung"),
-                                            {"--modernisierung", "voll", "--baualter", "1"});
+  const std::vector<std::string> voll =
+      Mit(Ohne(kKomma, "--modernisierung"), {"--modernisierung", "voll", "--baualter", "1"});
   const Fall faelle[] = {
-      {"floor area zero", Mit(Ohne(kKomma, "--wohnflaeche"), {"--wohnflaeche", "0"}), 2,
+      {"floor area zero",
+       Mit(Ohne(kKomma, "--wohnflaeche"), {"--wohnflaeche", "0"}),
+       2,
        {"Wohnungsgröße (--wohnflaeche): Die Quadratmeterzahl muss positiv sein!", "Aufruf:"}},
-      {"floor area negative", Mit(Ohne(kKomma, "--wohnflaeche"), {"--wohnflaeche", "-10"}), 2,
+      {"floor area negative",
+       Mit(Ohne(kKomma, "--wohnflaeche"), {"--wohnflaeche", "-10"}),
+       2,
        {"Die Quadratmeterzahl muss positiv sein!"}},
-      {"full modernisation without the bath", voll, 2,
+      {"full modernisation without the bath",
+       voll,
+       2,
        {"Modernisierungsgrad (--bad): Geben Sie bitte an, wann das Bad modernisiert wurde."}},
       {"full modernisation with the bath", Mit(voll, {"--bad", "vor1980"}), 0, {}},
       {"a point under the comma names the floor area",
-       Mit(Ohne(kKomma, "--wohnflaeche"), {"--wohnflaeche", "60.5"}), 1,
+       Mit(Ohne(kKomma, "--wohnflaeche"), {"--wohnflaeche", "60.5"}),
+       1,
        {"mietspiegel-auswertung: Bevor die Auswertung",
         "mietspiegel-auswertung: Wohnungsgröße: Geben Sie eine korrekte Quadratmeterzahl ein! "
         "Schreiben Sie zum Beispiel „72,5“."}},
-      {"each missing answer named", {"--wohnflaeche", "75", "--dezimaltrennzeichen", ","}, 1,
-       {"Baualter: Es fehlt die Angabe zum Baualter.", "Wohnlage: Es fehlt die Angabe zur Wohnlage.",
-        "Modernisierungsgrad: Es fehlt", "Ausstattung: Es fehlt die Angabe zur Ausstattung."}},
+      {"each missing answer named",
+       {"--wohnflaeche", "75", "--dezimaltrennzeichen", ","},
+       1,
+       {"Baualter: Es fehlt die Angabe zum Baualter.",
+        "Wohnlage: Es fehlt die Angabe zur Wohnlage.", "Modernisierungsgrad: Es fehlt",
+        "Ausstattung: Es fehlt die Angabe zur Ausstattung."}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     const TLauf l = Laufen(f.argumente);
     EXPECT_EQ(l.code, f.code) << l.fehler;
-    for (const char* zeile : f.zeilen) EXPECT_NE(l.fehler.find(zeile), std::string::npos) << l.fehler;
+    for (const char* zeile : f.zeilen)
+      EXPECT_NE(l.fehler.find(zeile), std::string::npos) << l.fehler;
     if (f.code != 0) {
       EXPECT_EQ(l.aus, "");
     }
@@ -101,9 +112,10 @@ TEST(WerkzeugJson, EinObjektMitDenGedrucktenBetraegen) {
   EXPECT_EQ(j["wohngruppe"], "V");
   EXPECT_EQ(j["wohnlage"], "mittel");
   EXPECT_EQ(j["ausstattung"], 3);
-  EXPECT_EQ(j["vergleich"],
-            (nlohmann::json{{"miete", "450.00"}, {"je_qm", "6.00"}, {"lage", "oberhalb"},
-                            {"abstand", "42.00"}}));
+  EXPECT_EQ(
+      j["vergleich"],
+      (nlohmann::json{
+          {"miete", "450.00"}, {"je_qm", "6.00"}, {"lage", "oberhalb"}, {"abstand", "42.00"}}));
 
   // No values in the index: null ranges, and no comparison without a rent.
   const TLauf ohne = Laufen({"--baualter", "1", "--wohnlage", "1", "--modernisierung", "keine",
@@ -117,9 +129,9 @@ TEST(WerkzeugJson, EinObjektMitDenGedrucktenBetraegen) {
 
 TEST(WerkzeugMietspiegel, AndereAusgabeUndFehlerhafteDateien) {
   // Next year's table with another glazing deduction.
-  const std::string andere = Datei(
-      "andere", Ersetzt(Haldenfurt(), "\"abschlag_isolierverglasung\": \"0.15\"",
-                        "\"abschlag_isolierverglasung\": \"0.20\""));
+  const std::string andere =
+      Datei("andere", Ersetzt(Haldenfurt(), "\"abschlag_isolierverglasung\": \"0.15\"",
+                              "\"abschlag_isolierverglasung\": \"0.20\""));
   const TLauf l = Laufen(Mit(kKomma, {"--mietspiegel", andere}));
   EXPECT_EQ(l.code, 0) << l.fehler;
   EXPECT_NE(l.aus.find("Abschlag in Höhe von 0,20 Euro"), std::string::npos) << l.aus;
