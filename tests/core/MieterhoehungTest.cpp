@@ -700,3 +700,325 @@ TEST(Mieterhoehung, GetippteAngabenOhneTexteWerdenAuchGeprueft) {
   EXPECT_EQ(fehler[1].Meldung,
             "„Verlangte Miete“ ist zu groß; höchstens 9999999.99 Euro sind möglich.");
 }
+
+namespace {
+
+TDokument Abschnitt(const TMieterhoehungsergebnis& e, char trenn = ',',
+                    std::optional<TCent> angegeben = std::nullopt) {
+  TDokument dok;
+  AbschnittMieterhoehung(dok, e, TZahlenformat{trenn}, angegeben);
+  return dok;
+}
+
+// The paragraph that begins with `anfang`; a failure names it when missing.
+TAbsatz Absatz(const TDokument& dok, const std::string& anfang) {
+  for (const TAbsatz& a : dok.Absaetze())
+    if (a.Text.rfind(anfang, 0) == 0) return a;
+  ADD_FAILURE() << "no paragraph begins with: " << anfang << "\n" << dok.MitStilnamen();
+  return {};
+}
+
+bool Enthaelt(const TDokument& dok, const std::string& teil) {
+  return std::any_of(dok.Absaetze().begin(), dok.Absaetze().end(),
+                     [&](const TAbsatz& a) { return a.Text.find(teil) != std::string::npos; });
+}
+
+}  // namespace
+
+TEST(MieterhoehungAbschnitt, RechenbeispielKernsaetze) {
+  const TDokument dok = Abschnitt(Berechnet(Beispiel()));
+  const auto& p = dok.Absaetze();
+  ASSERT_GE(p.size(), 3u);
+  EXPECT_EQ(p[0], (TAbsatz{"", asNormal}));
+  EXPECT_EQ(p[1], (TAbsatz{"Prüfung der Mieterhöhung", asFett}));
+  EXPECT_EQ(p[2].Text,
+            "Ihre jetzige Nettokaltmiete beträgt 558,00 Euro im Monat. Ihr Vermieter verlangt "
+            "600,00 Euro, also 42,00 Euro oder 7,53 % mehr.");
+  EXPECT_NE(Absatz(dok, "Sperrfrist:").Text.find("zuletzt am 01.03.2024 festgelegt. "),
+            std::string::npos);
+  EXPECT_NE(Absatz(dok, "Sperrfrist:").Text.find("Die Sperrfrist ist eingehalten."),
+            std::string::npos);
+  EXPECT_EQ(Absatz(dok, "Wirksamkeit:").Text,
+            "Wirksamkeit: Stimmen Sie zu, schulden Sie die erhöhte Miete ab dem 01.09.2025, dem "
+            "Beginn des dritten Kalendermonats nach dem Zugang (§ 558b Abs. 1 BGB).");
+  EXPECT_EQ(Absatz(dok, "Zustimmungsfrist:").Text,
+            "Zustimmungsfrist: Sie haben bis zum 01.09.2025 Zeit zu überlegen, ob Sie zustimmen "
+            "(§ 558b Abs. 2 Satz 1 BGB). Rechnerisch endet die Frist am 31.08.2025. Da dieser Tag "
+            "ein Sonntag ist, endet sie erst mit dem nächsten Werktag, Montag, 01.09.2025 (§ 193 "
+            "BGB).");
+  EXPECT_NE(Absatz(dok, "Klagefrist:").Text.find("bis zum 01.12.2025 auf Zustimmung klagen"),
+            std::string::npos);
+  EXPECT_NE(Absatz(dok, "Ist der letzte Tag einer dieser Fristen in Ihrem Bundesland").Text, "");
+  EXPECT_NE(Absatz(dok,
+                   "Sonderkündigung (§ 561 BGB): Sie können das Mietverhältnis bis zum "
+                   "31.08.2025 schriftlich kündigen.")
+                .Text.find("endet dann mit Ablauf des 31.10.2025, und die Mieterhöhung tritt "
+                           "nicht ein."),
+            std::string::npos);
+  const std::string kappung = Absatz(dok, "Kappungsgrenze (§ 558 Abs. 3 BGB):").Text;
+  for (const char* teil : {"um höchstens 15 % steigen", "Stichtag ist der 01.09.2022",
+                           "ist die Ausgangsmiete die Miete bei Mietbeginn: 480,00 Euro",
+                           "zusammen 30,00 Euro und kommen hinzu", "liegt damit bei 582,00 Euro"})
+    EXPECT_NE(kappung.find(teil), std::string::npos) << teil;
+  const std::string spiegel = Absatz(dok, "Mietspiegel:").Text;
+  EXPECT_NE(spiegel.find("Obergrenze von 594,00 Euro ist nicht gerechtfertigt"), std::string::npos);
+  EXPECT_NE(spiegel.find("Die Mitte der Spanne beträgt 557,00 Euro"), std::string::npos);
+  EXPECT_EQ(Absatz(dok, "Zulässig ist").Text,
+            "Zulässig ist damit höchstens eine Miete von 582,00 Euro (der kleinere Betrag aus "
+            "Kappungsgrenze und Obergrenze der Spanne).");
+  EXPECT_EQ(Absatz(dok, "Ergebnis:"),
+            (TAbsatz{"Ergebnis: Die verlangte Miete von 600,00 Euro übersteigt die zulässige "
+                     "Miete von 582,00 Euro um 18,00 Euro. Sie sollten nur teilweise zustimmen.",
+                     asFettRot}));
+  EXPECT_NE(Absatz(dok,
+                   "Stimmen Sie bis zum 01.09.2025 schriftlich einer Miete von höchstens "
+                   "582,00 Euro ab dem 01.09.2025 zu")
+                .Text,
+            "");
+  for (const char* hinweis :
+       {"Staffel- oder Indexmiete", "Kappungsgrenze von 15 % gilt nur", "spät am Abend",
+        "Schweigen ist keine Zustimmung", "Textform", "kann nicht zurückgenommen werden"})
+    EXPECT_TRUE(Enthaelt(dok, hinweis)) << hinweis;
+  EXPECT_EQ(p.back(),
+            (TAbsatz{"Diese Prüfung ist eine Orientierungshilfe und keine Rechtsberatung. Bevor "
+                     "Sie antworten, lassen Sie sich bitte in der Mieterberatung des Quartierbund "
+                     "e. V. beraten.",
+                     asNormal}));
+  // Every character must exist in the Windows-1252 plain-text output.
+  for (const TAbsatz& a : p)
+    EXPECT_EQ(NachWindows1252(a.Text).find('?'), std::string::npos) << a.Text;
+}
+
+TEST(MieterhoehungAbschnitt, ErgebnisFettUndRotNurWennNichtVollZuzustimmenIst) {
+  struct Fall {
+    TCent verlangt;
+    std::optional<TGesamtspanne> spanne;
+    const char* zugang;
+    TAbsatzstil stil;
+    const char* ergebnisAnfang;
+  };
+  const Fall faelle[] = {
+      {56000, TGesamtspanne{54000, 62000}, "10.06.2025", asFett,
+       "Ergebnis: Die verlangte Miete von 560,00 Euro hält die Kappungsgrenze ein und liegt "
+       "nicht über der Mitte der Spanne."},
+      {58100, TGesamtspanne{54000, 62000}, "10.06.2025", asFett,
+       "Ergebnis: Die verlangte Miete von 581,00 Euro hält die Kappungsgrenze ein und liegt "
+       "innerhalb der Spanne, aber über ihrer Mitte von 580,00 Euro."},
+      {58100, std::nullopt, "10.06.2025", asFett,
+       "Ergebnis: Die verlangte Miete von 581,00 Euro hält die Kappungsgrenze ein. Ohne "
+       "Mietspanne"},
+      {60000, TGesamtspanne{52000, 59400}, "10.06.2025", asFettRot,
+       "Ergebnis: Die verlangte Miete von 600,00 Euro übersteigt"},
+      {56000, TGesamtspanne{50000, 55000}, "10.06.2025", asFettRot,
+       "Ergebnis: Die zulässige Miete von 550,00 Euro ist nicht höher als Ihre jetzige Miete von "
+       "558,00 Euro."},
+      {60000, TGesamtspanne{52000, 59400}, "28.02.2025", asFettRot,
+       "Ergebnis: Das Erhöhungsverlangen ist unwirksam"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.ergebnisAnfang);
+    TMieterhoehungsangaben a = Beispiel();
+    a.VerlangteMiete = f.verlangt;
+    a.Spanne = f.spanne;
+    a.Zugang = D(f.zugang);
+    const TDokument dok = Abschnitt(Berechnet(a));
+    const TAbsatz ergebnis = Absatz(dok, f.ergebnisAnfang);
+    EXPECT_EQ(ergebnis.Stil, f.stil);
+    // Only the heading and the result are bold.
+    EXPECT_EQ(std::count_if(dok.Absaetze().begin(), dok.Absaetze().end(),
+                            [](const TAbsatz& p) { return p.Stil != asNormal; }),
+              2);
+  }
+}
+
+TEST(MieterhoehungAbschnitt, UnwirksamesVerlangen) {
+  TMieterhoehungsangaben a = Beispiel();
+  a.Zugang = D("28.02.2025");
+  const TDokument dok = Abschnitt(Berechnet(a));
+  EXPECT_NE(Absatz(dok, "Sperrfrist:")
+                .Text.find("Die Sperrfrist ist nicht eingehalten; das Verlangen ist deshalb "
+                           "unwirksam"),
+            std::string::npos);
+  EXPECT_NE(Absatz(dok,
+                   "Sie müssen diesem Verlangen nicht zustimmen. Ein neues Verlangen darf "
+                   "Ihnen frühestens am 01.03.2025 zugehen.")
+                .Text,
+            "");
+  // Notice is still possible; consent and the suit do not arise.
+  EXPECT_NE(Absatz(dok,
+                   "Sonderkündigung (§ 561 BGB): Auch auf dieses unwirksame Verlangen hin "
+                   "können Sie das Mietverhältnis bis zum 30.04.2025")
+                .Text,
+            "");
+  EXPECT_FALSE(Enthaelt(dok, "Zustimmungsfrist:"));
+  EXPECT_FALSE(Enthaelt(dok, "Klagefrist:"));
+}
+
+TEST(MieterhoehungAbschnitt, WartefristIstStrittig) {
+  TMieterhoehungsangaben a = Verlauf({A("31.01.2024", 55000, Art::Erhoehung)}, "31.01.2025");
+  const TDokument dok = Abschnitt(Berechnet(a));
+  const std::string text = Absatz(dok, "Wirksamkeit:").Text;
+  EXPECT_NE(text.find("frühestens wirksam ab dem 01.05.2025"), std::string::npos) << text;
+  EXPECT_NE(text.find("zuletzt wurde sie am 31.01.2024 festgelegt"), std::string::npos) << text;
+  EXPECT_NE(text.find("der 01.04.2025, wäre früher"), std::string::npos) << text;
+  EXPECT_NE(text.find("nicht abschließend geklärt"), std::string::npos) << text;
+}
+
+TEST(MieterhoehungAbschnitt, VerlangtAbUndAeltereMiete) {
+  TMieterhoehungsangaben a =
+      Verlauf({A("01.01.2022", 55000, Art::Erhoehung), A("01.01.2024", 58000, Art::Erhoehung)},
+              "10.06.2025");
+  a.VerlangtAb = D("01.10.2025");
+  const TDokument dok = Abschnitt(Berechnet(a));
+  EXPECT_NE(Absatz(dok, "Wirksamkeit:")
+                .Text.find("ab dem 01.10.2025, dem Tag, ab dem Ihr Vermieter sie verlangt. Nach "
+                           "dem Gesetz wäre sie frühestens ab dem 01.09.2025 geschuldet"),
+            std::string::npos);
+  EXPECT_NE(Absatz(dok, "Kappungsgrenze").Text.find("Am Stichtag betrug die Miete 550,00 Euro"),
+            std::string::npos);
+  EXPECT_NE(Absatz(dok, "Kappungsgrenze")
+                .Text.find("(550,00 Euro zuzüglich 20 %, auf volle Cent "
+                           "abgerundet)."),
+            std::string::npos);
+  EXPECT_NE(Absatz(dok, "Mietspiegel: Für Ihre Wohnung gibt der Mietspiegel keine Spanne an.").Text,
+            "");
+  EXPECT_NE(Absatz(dok,
+                   "Zulässig ist damit höchstens eine Miete von 660,00 Euro (die "
+                   "Kappungsgrenze).")
+                .Text,
+            "");
+}
+
+TEST(MieterhoehungAbschnitt, TrennzeichenUndAbweichendeAngabe) {
+  const TMieterhoehungsergebnis e = Berechnet(Beispiel());
+  const TDokument punkt = Abschnitt(e, '.');
+  EXPECT_TRUE(Enthaelt(punkt, "Miete von höchstens 582.00 Euro"));
+  EXPECT_TRUE(Enthaelt(punkt, "oder 7.53 % mehr"));
+  EXPECT_FALSE(Enthaelt(punkt, "582,00"));
+
+  EXPECT_FALSE(Enthaelt(Abschnitt(e, ',', 55800), "Als jetzige Miete haben Sie"));
+  const TDokument abweichend = Abschnitt(e, ',', 55000);
+  EXPECT_EQ(abweichend.Absaetze().at(3).Text,
+            "Als jetzige Miete haben Sie 550,00 Euro angegeben. Nach Ihren Angaben zum Verlauf der "
+            "Miete betrug sie am Tag des Zugangs jedoch 558,00 Euro. Diese Prüfung geht vom "
+            "Verlauf der Miete aus.");
+}
+
+TEST(MieterhoehungAbschnitt, InDerAuswertungNachDemMietvergleich) {
+  TAngaben angaben;
+  angaben.Baualter = TBaualter::Von1983;
+  angaben.Wohnlage = TWohnlage::Mittel;
+  angaben.Modernisierung = moKeine;
+  angaben.Ausstattung = TAusstattung::HeizungUndBad;
+  angaben.Wohnflaeche = "75";
+  angaben.Miete = "550";
+  const TZahlenformat format{','};
+  const TAuswertung auswertung = AuswertungBerechnen(angaben, Haldenfurt(), format);
+  const TDokument ohne = AuswertungSchreiben(auswertung, Haldenfurt(), format);
+  EXPECT_EQ(AuswertungSchreiben(auswertung, Haldenfurt(), format, std::nullopt).Absaetze(),
+            ohne.Absaetze());
+
+  const TMieterhoehungsergebnis e = Berechnet(Beispiel());
+  const TDokument mit = AuswertungSchreiben(auswertung, Haldenfurt(), format, e);
+  const auto& p = mit.Absaetze();
+  const auto kopf = std::find(p.begin(), p.end(), TAbsatz{"Prüfung der Mieterhöhung", asFett});
+  ASSERT_NE(kopf, p.end());
+  const auto vergleich =
+      std::find(p.begin(), p.end(), TAbsatz{"Vergleich mit Ihrer Miete", asFett});
+  const auto schluss = std::find(p.begin(), p.end(), TAbsatz{"Schlusswort:", asFett});
+  EXPECT_LT(vergleich, kopf);
+  EXPECT_LT(kopf, schluss);
+  // The sheet's rent of 550,00 differs from the history's 558,00.
+  EXPECT_TRUE(Enthaelt(mit, "Als jetzige Miete haben Sie 550,00 Euro angegeben."));
+  // Everything else is the document without the check.
+  std::vector<TAbsatz> rest(p.begin(), kopf - 1);
+  rest.insert(rest.end(), schluss - 1, p.end());
+  EXPECT_EQ(rest, ohne.Absaetze());
+}
+
+TEST(MieterhoehungJson, SchluesselUndWerteDesRechenbeispiels) {
+  const nlohmann::ordered_json j = MieterhoehungAlsJson(Berechnet(Beispiel()));
+  EXPECT_EQ(j.dump(), R"({"jetzige_miete":"558.00","verlangte_miete":"600.00",)"
+                      R"("letzte_festsetzung":"2024-03-01","fruehester_zugang":"2025-03-01",)"
+                      R"("sperrfrist_eingehalten":true,"wirksam_ab":"2025-09-01",)"
+                      R"("wirksam_ab_grund":"zugang","zustimmung_bis":"2025-09-01",)"
+                      R"("klage_bis":"2025-12-01","kuendigung_bis":"2025-08-31",)"
+                      R"("mietende_bei_kuendigung":"2025-10-31","kappung_stichtag":"2022-09-01",)"
+                      R"("ausgangsmiete":"480.00","kappungsgrenze_prozent":15,)"
+                      R"("modernisierung_im_zeitraum":"30.00","kappungsgrenze_miete":"582.00",)"
+                      R"("vergleichsmiete_obergrenze":"594.00","vergleichsmiete_mitte":"557.00",)"
+                      R"("zulaessige_miete":"582.00","ergebnis":"teilweise"})");
+}
+
+TEST(MieterhoehungJson, OhneSpanneNullUndAndereNamen) {
+  struct Fall {
+    TMieterhoehungsangaben angaben;
+    const char* grund;
+    const char* ergebnis;
+  };
+  TMieterhoehungsangaben ohneSpanne = Beispiel();
+  ohneSpanne.Spanne.reset();
+  ohneSpanne.VerlangteMiete = 58000;
+  TMieterhoehungsangaben verlangtAb = Beispiel();
+  verlangtAb.VerlangtAb = D("01.10.2025");
+  verlangtAb.VerlangteMiete = 55900;
+  verlangtAb.Spanne = TGesamtspanne{54000, 62000};
+  TMieterhoehungsangaben wartefrist =
+      Verlauf({A("31.01.2024", 55000, Art::Erhoehung)}, "31.01.2025");
+  TMieterhoehungsangaben verfrueht = Beispiel();
+  verfrueht.Zugang = D("28.02.2025");
+  TMieterhoehungsangaben keine = Beispiel();
+  keine.Spanne = TGesamtspanne{50000, 55000};
+  const Fall faelle[] = {{ohneSpanne, "zugang", "pruefen"},
+                         {verlangtAb, "verlangt_ab", "voll"},
+                         {wartefrist, "wartefrist", "teilweise"},
+                         {verfrueht, "wartefrist", "unwirksam"},
+                         {keine, "zugang", "keine"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.grund) + " " + f.ergebnis);
+    const nlohmann::ordered_json j = MieterhoehungAlsJson(Berechnet(f.angaben));
+    EXPECT_EQ(j.at("wirksam_ab_grund").get<std::string>(), f.grund);
+    EXPECT_EQ(j.at("ergebnis").get<std::string>(), f.ergebnis);
+    EXPECT_EQ(j.size(), 20u);
+  }
+  const nlohmann::ordered_json j = MieterhoehungAlsJson(Berechnet(ohneSpanne));
+  EXPECT_TRUE(j.at("vergleichsmiete_obergrenze").is_null());
+  EXPECT_TRUE(j.at("vergleichsmiete_mitte").is_null());
+  EXPECT_EQ(j.at("zulaessige_miete"), "582.00");
+  EXPECT_EQ(MieterhoehungAlsJson(Berechnet(verfrueht)).at("sperrfrist_eingehalten"), false);
+}
+
+TEST(MieterhoehungJson, InDerAuswertungAlsLetzterSchluessel) {
+  TAngaben angaben;
+  angaben.Baualter = TBaualter::Von1983;
+  angaben.Wohnlage = TWohnlage::Mittel;
+  angaben.Modernisierung = moKeine;
+  angaben.Ausstattung = TAusstattung::HeizungUndBad;
+  angaben.Wohnflaeche = "75";
+  const TAuswertung auswertung = AuswertungBerechnen(angaben, Haldenfurt(), TZahlenformat{','});
+  const std::string ohne = AuswertungAlsJson(auswertung, Haldenfurt());
+  EXPECT_EQ(AuswertungAlsJson(auswertung, Haldenfurt(), std::nullopt), ohne);
+  const auto mit = nlohmann::ordered_json::parse(
+      AuswertungAlsJson(auswertung, Haldenfurt(), Berechnet(Beispiel())));
+  EXPECT_EQ(mit.back(), MieterhoehungAlsJson(Berechnet(Beispiel())));
+  nlohmann::ordered_json rest = mit;
+  rest.erase("mieterhoehung");
+  EXPECT_EQ(rest.dump() + "\n", ohne);
+}
+
+TEST(GedruckteGesamtspanne, WieGedruckt) {
+  TAngaben angaben;
+  angaben.Baualter = TBaualter::Von1983;
+  angaben.Wohnlage = TWohnlage::Mittel;
+  angaben.Modernisierung = moKeine;
+  angaben.Ausstattung = TAusstattung::HeizungUndBad;
+  angaben.Wohnflaeche = "75";
+  const TAuswertung auswertung = AuswertungBerechnen(angaben, Haldenfurt(), TZahlenformat{','});
+  ASSERT_TRUE(auswertung.Ergebnis.has_value());
+  const auto spanne = GedruckteGesamtspanne(auswertung);
+  ASSERT_TRUE(spanne.has_value());
+  const TZahlenformat punkt{'.'};
+  EXPECT_EQ(punkt.Betrag(spanne->Unten), punkt.Zahl(auswertung.Ergebnis->GesamtUnten));
+  EXPECT_EQ(punkt.Betrag(spanne->Oben), punkt.Zahl(auswertung.Ergebnis->GesamtOben));
+  EXPECT_FALSE(GedruckteGesamtspanne(TAuswertung{}).has_value());
+}
