@@ -250,8 +250,8 @@ void Hinweise(TDokument& dok) {
       "Brief, der erst spät am Abend in den Briefkasten gelangt, gilt als am nächsten Tag "
       "zugegangen.");
   dok.AbsatzNormal(
-      "Schweigen ist keine Zustimmung. Wer die erhöhte Miete aber ohne Vorbehalt zahlt, kann "
-      "damit zustimmen.");
+      "Schweigen ist keine Zustimmung. Wer die erhöhte Miete aber ohne Vorbehalt zahlt, stimmt "
+      "damit unter Umständen stillschweigend zu.");
   dok.AbsatzNormal(
       "Die Form des Verlangens prüft diese Auswertung nicht: Textform, Erklärung aller Vermieter "
       "gegenüber allen Mietern und die Begründung (§ 558a BGB).");
