@@ -7,7 +7,7 @@
 //      GedruckteGesamtspanne gives the range of a computed evaluation.
 //   2. MieterhoehungBerechnen checks the figures against each other and
 //      computes every date and amount; both steps name the field at fault.
-//   3. AbschnittMieterhoehung (Mieterhoehungsabschnitt.h) writes the section,
+//   3. AbschnittMieterhoehung (Auswertung.h) writes the section,
 //      MieterhoehungAlsJson (Jsonausgabe.h) the JSON object.
 
 #include <optional>
