@@ -7,6 +7,11 @@ TDokument AuswertungErstellen(const TAngaben& angaben, const TMietspiegel& miets
 }
 
 TDokument AuswertungSchreiben(const TAuswertung& a, const TMietspiegel& m, const TZahlenformat& f) {
+  return AuswertungSchreiben(a, m, f, std::nullopt);
+}
+
+TDokument AuswertungSchreiben(const TAuswertung& a, const TMietspiegel& m, const TZahlenformat& f,
+                              const std::optional<TMieterhoehungsergebnis>& erhoehung) {
   TDokument dok;
   dok.AbsatzFett("Lindwerk");
   dok.AbsatzFett("Quartierbund e. V.");
@@ -25,6 +30,9 @@ TDokument AuswertungSchreiben(const TAuswertung& a, const TMietspiegel& m, const
   AbschnittModernisierung(dok, a, f);
   AbschnittErgebnis(dok, a, m, f);
   AbschnittMietvergleich(dok, a, f);
+  if (erhoehung)
+    AbschnittMieterhoehung(dok, *erhoehung, f,
+                           a.Vergleich ? std::optional<TCent>(a.Vergleich->Miete) : std::nullopt);
   AbschnittSchlusswort(dok);
   return dok;
 }

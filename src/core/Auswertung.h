@@ -4,6 +4,7 @@
 #include "core/Angaben.h"
 #include "core/Berechnung.h"
 #include "core/Dokument.h"
+#include "core/Mieterhoehung.h"
 #include "core/Mietspiegel.h"
 #include "core/Zahlenformat.h"
 
@@ -19,6 +20,13 @@ TDokument AuswertungErstellen(const TAngaben& angaben, const TMietspiegel& miets
 TDokument AuswertungSchreiben(const TAuswertung& auswertung, const TMietspiegel& mietspiegel,
                               const TZahlenformat& format);
 
+// The same with the check of a rent increase after the rent comparison; the
+// rent the tenant typed on the sheet is compared with the check's current rent.
+// Without a check the document is the one above.
+TDokument AuswertungSchreiben(const TAuswertung& auswertung, const TMietspiegel& mietspiegel,
+                              const TZahlenformat& format,
+                              const std::optional<TMieterhoehungsergebnis>& erhoehung);
+
 // The sections, in the document's order; each appends to `dok`.
 void AbschnittWohngruppe(TDokument& dok, const TAuswertung& a, const TMietspiegel& m);
 void AbschnittAusstattung(TDokument& dok, const TAuswertung& a, const TMietspiegel& m);
@@ -29,4 +37,10 @@ void AbschnittModernisierung(TDokument& dok, const TAuswertung& a, const TZahlen
 void AbschnittErgebnis(TDokument& dok, const TAuswertung& a, const TMietspiegel& m,
                        const TZahlenformat& f);
 void AbschnittMietvergleich(TDokument& dok, const TAuswertung& a, const TZahlenformat& f);
+// The check of a rent increase; `angegebeneMiete` is the rent typed on the
+// sheet, if any: the check's current rent wins, and the section says when
+// the two differ.
+void AbschnittMieterhoehung(TDokument& dok, const TMieterhoehungsergebnis& e,
+                            const TZahlenformat& f,
+                            std::optional<TCent> angegebeneMiete = std::nullopt);
 void AbschnittSchlusswort(TDokument& dok);

@@ -42,9 +42,61 @@ Json Vergleich(const TMietvergleich& v) {
   return j;
 }
 
+const char* GrundName(TWirksamkeitsgrund grund) {
+  switch (grund) {
+    case TWirksamkeitsgrund::Zugang: return "zugang";
+    case TWirksamkeitsgrund::Wartefrist: return "wartefrist";
+    case TWirksamkeitsgrund::VerlangtAb: return "verlangt_ab";
+  }
+  return "";
+}
+
+const char* ErgebnisName(TErhoehungsergebnis ergebnis) {
+  switch (ergebnis) {
+    case TErhoehungsergebnis::Voll: return "voll";
+    case TErhoehungsergebnis::Pruefen: return "pruefen";
+    case TErhoehungsergebnis::Teilweise: return "teilweise";
+    case TErhoehungsergebnis::Keine: return "keine";
+    case TErhoehungsergebnis::Unwirksam: return "unwirksam";
+  }
+  return "";
+}
+
 }  // namespace
 
+Json MieterhoehungAlsJson(const TMieterhoehungsergebnis& e) {
+  const auto betrag = [](TCent cent) { return Json(kPunkt.Betrag(cent)); };
+  const auto datum = [](TDatum d) { return Json(DatumIso(d)); };
+  Json j;
+  j["jetzige_miete"] = betrag(e.JetzigeMiete);
+  j["verlangte_miete"] = betrag(e.VerlangteMiete);
+  j["letzte_festsetzung"] = datum(e.LetzteFestsetzung);
+  j["fruehester_zugang"] = datum(e.FruehesterZugang);
+  j["sperrfrist_eingehalten"] = e.SperrfristEingehalten;
+  j["wirksam_ab"] = datum(e.WirksamAb);
+  j["wirksam_ab_grund"] = GrundName(e.WirksamAbGrund);
+  j["zustimmung_bis"] = datum(e.Zustimmung.Ende);
+  j["klage_bis"] = datum(e.Klage.Ende);
+  j["kuendigung_bis"] = datum(e.KuendigungBis);
+  j["mietende_bei_kuendigung"] = datum(e.MietendeBeiKuendigung);
+  j["kappung_stichtag"] = datum(e.KappungStichtag);
+  j["ausgangsmiete"] = betrag(e.Ausgangsmiete);
+  j["kappungsgrenze_prozent"] = e.KappungsgrenzeProzent;
+  j["modernisierung_im_zeitraum"] = betrag(e.ModernisierungImZeitraum);
+  j["kappungsgrenze_miete"] = betrag(e.Kappungsgrenzmiete);
+  j["vergleichsmiete_obergrenze"] = e.Spanne ? betrag(e.Spanne->Oben) : Json(nullptr);
+  j["vergleichsmiete_mitte"] = e.SpanneMitte ? betrag(*e.SpanneMitte) : Json(nullptr);
+  j["zulaessige_miete"] = betrag(e.ZulaessigeMiete);
+  j["ergebnis"] = ErgebnisName(e.Ergebnis);
+  return j;
+}
+
 std::string AuswertungAlsJson(const TAuswertung& a, const TMietspiegel& m) {
+  return AuswertungAlsJson(a, m, std::nullopt);
+}
+
+std::string AuswertungAlsJson(const TAuswertung& a, const TMietspiegel& m,
+                              const std::optional<TMieterhoehungsergebnis>& erhoehung) {
   static constexpr const char* kGruppen[] = {"I", "II", "III", "IV", "V", "VI", "VII"};
   static constexpr const char* kLagen[] = {nullptr, "einfach", "mittel", "gut"};
   Json j;
@@ -75,5 +127,6 @@ std::string AuswertungAlsJson(const TAuswertung& a, const TMietspiegel& m) {
     j["groessenhinweis"] = nullptr;
   }
   if (a.Vergleich) j["vergleich"] = Vergleich(*a.Vergleich);
+  if (erhoehung) j["mieterhoehung"] = MieterhoehungAlsJson(*erhoehung);
   return j.dump() + "\n";
 }
