@@ -59,7 +59,8 @@ TEST(Gitter, JedesDokumentMitUndOhneMieteWieVorher) {
                   }
               char schluessel[64];
               std::snprintf(schluessel, sizeof schluessel, "%d %d %d %d %d %d", baualter, lage,
-                            static_cast<int>(mod), static_cast<int>(bad), ausstattung, glas ? 1 : 0);
+                            static_cast<int>(mod), static_cast<int>(bad), ausstattung,
+                            glas ? 1 : 0);
               char wert[32];
               std::snprintf(wert, sizeof wert, "%llx", static_cast<unsigned long long>(hash));
               if (erwartet[schluessel] != wert && ++abweichungen <= 20)
