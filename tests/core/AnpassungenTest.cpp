@@ -74,7 +74,7 @@ TAuswertung Berechnet(TWohngruppe gruppe, int ausstattung, int lage, TModernisie
                       TBadModernisierung bad, bool glas) {
   const int baualter = gruppe == kModernisierteGruppe ? 1 : gruppe < 4 ? gruppe : gruppe - 1;
   const TAngaben a = Angaben(baualter, lage, mod, ausstattung, "75", bad, glas);
-  const TAuswertung auswertung = AuswertungBerechnen(a, Haldenfurt(), TZahlenformat{','});
+  TAuswertung auswertung = AuswertungBerechnen(a, Haldenfurt(), TZahlenformat{','});
   EXPECT_EQ(auswertung.Wohngruppe, gruppe);
   return auswertung;
 }

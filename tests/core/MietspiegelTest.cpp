@@ -92,7 +92,8 @@ TEST(Mietspiegel, JederWertIstDerNaechsteZuSeinerDezimalzahl) {
     for (int a = 1; a <= 3; ++a)
       for (int l = 1; l <= 3; ++l) {
         const nlohmann::json& zelle =
-            d["mietspannen"][gruppen[g - 1]]["ausstattung_" + std::to_string(a)][l - 1];
+            d["mietspannen"][gruppen[g - 1]]["ausstattung_" + std::to_string(a)]
+             [static_cast<size_t>(l - 1)];
         const std::optional<TMietspanne> spanne =
             h.Spanne(g, AusNummer<TAusstattung>(a, 3), AusNummer<TWohnlage>(l, 3));
         SCOPED_TRACE(std::string(gruppen[g - 1]) + "/" + std::to_string(a) + "/" +
