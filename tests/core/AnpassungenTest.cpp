@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "core/Anpassungen.h"
-#include "core/Dokument.h"
-#include "core/Zahlen.h"
+#include "Angabenbogen.h"
+#include "core/Auswertung.h"
 
 namespace {
 
 struct Fall {
   const char* name;
   TWohngruppe gruppe;
-  TAusstattung ausstattung;
-  TWohnlage lage;
+  int ausstattung;
+  int lage;
   TModernisierung mod;
   TBadModernisierung bad;
   bool glas;
@@ -55,6 +54,7 @@ const Fall kFaelle[] = {
       "Ihr Bad wurde vor 1980 modernisiert. Daher ist ein Abschlag von bis zu 0,13",
       "zusätzliche Zuschläge"},
      "5,13-5,66"},
+    // The answer check refuses this sheet; the calculation still takes it.
     {"IV full without bath answer: no change", 4, 3, 1, moVoll, bmOhneAngabe, true,
      {"voll modernisiert.", "Sie hat ab 1980", "Ferner verfügt", "zusätzliche Zuschläge"},
      "4,82-5,30"},
@@ -67,20 +67,29 @@ const Fall kFaelle[] = {
 };
 
 // clang-format on
+
+// A sheet of the group: groups I..III and V..VII by their construction
+// period, IV as a modernised flat of class I.
+TAuswertung Berechnet(TWohngruppe gruppe, int ausstattung, int lage, TModernisierung mod,
+                      TBadModernisierung bad, bool glas) {
+  const int baualter = gruppe == kModernisierteGruppe ? 1 : gruppe < 4 ? gruppe : gruppe - 1;
+  const TAngaben a = Angaben(baualter, lage, mod, ausstattung, "75", bad, glas);
+  TAuswertung auswertung = AuswertungBerechnen(a, Haldenfurt(), TZahlenformat{','});
+  EXPECT_EQ(auswertung.Wohngruppe, gruppe);
+  return auswertung;
+}
+
 }  // namespace
 
 TEST(Anpassungen, AbschnitteUndSpannenJedesFalls) {
+  const TZahlenformat komma{','};
   for (const Fall& f : kFaelle) {
     SCOPED_TRACE(f.name);
-    TMietspanne spanne;
-    MietspanneErmitteln(f.gruppe, f.ausstattung, f.lage, spanne);
-    TAngaben a;
-    a.Modernisierung = f.mod;
-    a.Bad = f.bad;
-    a.Isolierverglasung = f.glas;
+    const TAuswertung a = Berechnet(f.gruppe, f.ausstattung, f.lage, f.mod, f.bad, f.glas);
+    ASSERT_TRUE(a.Endspanne);
     TDokument dok;
-    AbschnittIsolierverglasung(dok, ',', f.gruppe, f.ausstattung, a, spanne);
-    AbschnittModernisierung(dok, ',', f.gruppe, a, spanne);
+    AbschnittIsolierverglasung(dok, a, komma);
+    AbschnittModernisierung(dok, a, komma);
 
     const auto& p = dok.Absaetze();
     EXPECT_EQ(p.size(), f.absaetze.size() + 2);
@@ -94,36 +103,45 @@ TEST(Anpassungen, AbschnitteUndSpannenJedesFalls) {
       EXPECT_EQ(p[i + 2].Stil, asNormal) << f.name;
     }
     const std::string bereich =
-        ZahlFormatieren(spanne.Untergrenze, ',') + "-" + ZahlFormatieren(spanne.Obergrenze, ',');
+        komma.Zahl(a.Endspanne->Untergrenze) + "-" + komma.Zahl(a.Endspanne->Obergrenze);
     EXPECT_EQ(bereich, f.ergebnis) << f.name;
   }
 }
 
 TEST(Anpassungen, BetraegeAlsDoubleInErweiterterGenauigkeitEinmalGerundet) {
-  TMietspanne spanne{5.06f, 5.59f};
-  TAngaben a;
-  TDokument dok;
-  AbschnittIsolierverglasung(dok, ',', 5, 3, a, spanne);
-  EXPECT_EQ(spanne.Untergrenze, static_cast<float>(static_cast<long double>(5.06f) - 0.15));
-  EXPECT_EQ(spanne.Obergrenze, static_cast<float>(static_cast<long double>(5.59f) - 0.15));
+  const TAuswertung a = Berechnet(5, 3, 2, moKeine, bmOhneAngabe, false);
+  ASSERT_TRUE(a.Grundspanne && a.Anpassung && a.Endspanne);
+  EXPECT_EQ(*a.Grundspanne, (TMietspanne{5.06f, 5.59f}));
+  EXPECT_EQ(a.Anpassung->Art, TAnpassungsart::AbschlagIsolierverglasung);
+  EXPECT_EQ(a.Anpassung->Betrag, 0.15);
+  EXPECT_EQ(a.Endspanne->Untergrenze, static_cast<float>(static_cast<long double>(5.06f) - 0.15));
+  EXPECT_EQ(a.Endspanne->Obergrenze, static_cast<float>(static_cast<long double>(5.59f) - 0.15));
+  EXPECT_EQ(a.Anpassung->Danach, *a.Endspanne);
 }
 
 TEST(Anpassungen, NurDerPassendeAbschnittWirdGeschrieben) {
-  TAngaben a;
-  a.Modernisierung = moVoll;
-  a.Bad = bmNach1990;
+  // Full modernisation with a bath after 1990; groups I..III only arise
+  // without modernisation, which leaves their section V alike.
+  const TZahlenformat komma{','};
   for (TWohngruppe gruppe = 1; gruppe <= 7; ++gruppe) {
-    TMietspanne spanne{5.0f, 6.0f};
+    const TModernisierung mod = gruppe < 4 ? moKeine : moVoll;
+    const TAuswertung a = Berechnet(gruppe, 3, 2, mod, bmNach1990, false);
     TDokument v, vi;
-    AbschnittIsolierverglasung(v, ',', gruppe, 3, a, spanne);
-    AbschnittModernisierung(vi, ',', gruppe, a, spanne);
+    AbschnittIsolierverglasung(v, a, komma);
+    AbschnittModernisierung(vi, a, komma);
     EXPECT_EQ(v.Absaetze().empty(), gruppe == 4) << gruppe;
     EXPECT_EQ(vi.Absaetze().empty(), gruppe != 4) << gruppe;
   }
-  // An invalid code leaves section V with its heading only and the range unchanged.
-  TMietspanne spanne{5.0f, 6.0f};
+  // A sheet without a group: before the typed calculation section V kept its
+  // bare heading; now neither section is written and there is no range.
+  TAngaben ohne = Angaben(0, 2, moVoll, 3, "75", bmNach1990);
+  const TAuswertung a = AuswertungBerechnen(ohne, Haldenfurt(), komma);
+  EXPECT_EQ(a.Wohngruppe, 0);
+  EXPECT_EQ(a.Verglasung, TVerglasungsfall::KeinAbschnitt);
+  EXPECT_FALSE(a.Anpassung);
+  EXPECT_FALSE(a.Endspanne);
   TDokument dok;
-  AbschnittIsolierverglasung(dok, ',', 9, 3, a, spanne);
-  EXPECT_EQ(dok.Absaetze().size(), 2u);
-  EXPECT_EQ(spanne.Untergrenze, 5.0f);
+  AbschnittIsolierverglasung(dok, a, komma);
+  AbschnittModernisierung(dok, a, komma);
+  EXPECT_TRUE(dok.Absaetze().empty());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -43,8 +44,7 @@ TEST(Auswertung, FormDerDokumente) {
       {"IV partial", Angaben(3, 2, moTeil, 3), 41, mitVI},
   };
   for (const Fall& f : faelle) {
-    TDokument dok;
-    AuswertungErstellen(dok, f.a, ',');
+    const TDokument dok = Dokument(f.a);
     const auto& p = dok.Absaetze();
     EXPECT_EQ(p.size(), f.absaetze) << f.name;
     EXPECT_EQ(Ueberschriften(dok), f.abschnitte) << f.name;
@@ -77,8 +77,7 @@ TEST(Auswertung, AbschnittIINenntAusstattungUndGruppeI) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.baualter) + "/" + std::to_string(f.ausstattung));
-    TDokument dok;
-    AuswertungErstellen(dok, Angaben(f.baualter, 1, moKeine, f.ausstattung), ',');
+    const TDokument dok = Dokument(Angaben(f.baualter, 1, moKeine, f.ausstattung));
     const auto& p = dok.Absaetze();
     // Heading block 9, section I 4, then the blank line and the heading of section II.
     EXPECT_EQ(p[14].Text, "II. Ausstattung");
@@ -101,16 +100,14 @@ TEST(Auswertung, AbschnittIMitDenSaetzenDerWohngruppe) {
       {Angaben(6, 1, moKeine, 3), "die von 1997 bis 2007 bezugsfertig wurde (Gruppe VII)."},
   };
   for (const auto& [a, satz] : faelle) {
-    TDokument dok;
-    AuswertungErstellen(dok, a, ',');
+    const TDokument dok = Dokument(a);
     EXPECT_EQ(dok.Absaetze()[12].Text.rfind("Sie wohnen in einer ", 0), 0u);
     EXPECT_NE(dok.Absaetze()[12].Text.find(satz), std::string::npos) << satz;
   }
 }
 
 TEST(Auswertung, LaengsteAuswertungWortFuerWort) {
-  TDokument dok;
-  AuswertungErstellen(dok, Angaben(1, 3, moVoll, 3, "120", bmNach1990), ',');
+  const TDokument dok = Dokument(Angaben(1, 3, moVoll, 3, "120", bmNach1990));
   std::ifstream datei(TESTDATEN "/laengste_auswertung.txt");
   ASSERT_TRUE(datei) << "missing reference file";
   std::stringstream erwartet;
@@ -119,20 +116,28 @@ TEST(Auswertung, LaengsteAuswertungWortFuerWort) {
 }
 
 TEST(Auswertung, LeerenLaesstNurDieNeueAuswertung) {
-  TDokument dok;
-  AuswertungErstellen(dok, Angaben(1, 3, moVoll, 3, "120", bmNach1990), ',');
+  // The renderer returns a fresh document; Leeren still matters to whoever
+  // writes sections into a document that held another evaluation.
+  TDokument dok = Dokument(Angaben(1, 3, moVoll, 3, "120", bmNach1990));
   dok.Leeren();
-  AuswertungErstellen(dok, Angaben(3, 1, moKeine, 1), ',');
+  EXPECT_TRUE(dok.Absaetze().empty());
+  const TZahlenformat komma{','};
+  const TAuswertung neu = AuswertungBerechnen(Angaben(3, 1, moKeine, 1), Haldenfurt(), komma);
   TDokument frisch;
-  AuswertungErstellen(frisch, Angaben(3, 1, moKeine, 1), ',');
+  for (TDokument* d : {&dok, &frisch}) {
+    AbschnittWohngruppe(*d, neu, Haldenfurt());
+    AbschnittAusstattung(*d, neu, Haldenfurt());
+    AbschnittMietspanne(*d, neu, komma);
+  }
   EXPECT_EQ(dok.Absaetze(), frisch.Absaetze());
+  EXPECT_EQ(AuswertungSchreiben(neu, Haldenfurt(), komma).Absaetze(),
+            Dokument(Angaben(3, 1, moKeine, 1)).Absaetze());
 }
 
 TEST(Auswertung, GleicheAntwortenGebenDasGleicheDokument) {
   const TAngaben a = Angaben(2, 2, moTeil, 3, "75", bmVor1980);
-  TDokument erste, zweite;
-  AuswertungErstellen(erste, a, ',');
-  AuswertungErstellen(zweite, a, ',');
+  const TDokument erste = Dokument(a);
+  const TDokument zweite = Dokument(a);
   EXPECT_EQ(erste.Absaetze(), zweite.Absaetze());
 }
 
@@ -149,8 +154,7 @@ TEST(Dokument, KlartextIstWindows1252MitCrLf) {
 TEST(Dokument, JederTextEinerAuswertungGibtEsInWindows1252) {
   for (int baualter = 1; baualter <= 6; ++baualter)
     for (TModernisierung mod : {moVoll, moTeil, moKeine}) {
-      TDokument dok;
-      AuswertungErstellen(dok, Angaben(baualter, 2, mod, 3, "75", bmVor1980), ',');
+      const TDokument dok = Dokument(Angaben(baualter, 2, mod, 3, "75", bmVor1980));
       EXPECT_EQ(dok.KlartextWindows1252().find('?'), std::string::npos);
     }
 }

@@ -1,18 +1,27 @@
 #include <gtest/gtest.h>
 
-#include "core/Dokument.h"
-#include "core/Ergebnis.h"
+#include "Angabenbogen.h"
+#include "core/Auswertung.h"
 
 namespace {
 
 const char* const kUnter50 = "Ihre Wohnung hat weniger als 50 Quadratmeter Wohnfläche.";
 const char* const kUeber100 = "Ihre Wohnung hat mehr als 100 Quadratmeter Wohnfläche.";
 
-std::vector<TAbsatz> ErgebnisAbsaetze(const char* flaeche, TMietspanne spanne, char trenn = ',') {
-  TAngaben a;
+// Group II, simple location, neither heating nor bath, no glazing: the range
+// 2.57 to 3.04 without any adjustment.
+const TAngaben kGruppeII = Angaben(2, 1, moKeine, 1);
+// Group V, medium location, heating and bath, no glazing: 5.06-5.59 less 0.15.
+const TAngaben kGruppeVAbschlag = Angaben(4, 2, moKeine, 3);
+// Group I without heating or bath: the index has no values.
+const TAngaben kOhneWerte = Angaben(1, 2, moKeine, 1);
+
+std::vector<TAbsatz> ErgebnisAbsaetze(const char* flaeche, TAngaben a = kGruppeII,
+                                      char trenn = ',') {
   a.Wohnflaeche = flaeche;
+  const TZahlenformat format{trenn};
   TDokument dok;
-  AbschnittErgebnis(dok, trenn, a, spanne);
+  AbschnittErgebnis(dok, AuswertungBerechnen(a, Haldenfurt(), format), Haldenfurt(), format);
   return dok.Absaetze();
 }
 
@@ -20,8 +29,6 @@ std::vector<TAbsatz> ErgebnisAbsaetze(const char* flaeche, TMietspanne spanne, c
 
 TEST(Ergebnis, GanzerAbschnittBeimAbschlagFuerIsolierverglasung) {
   // Group V, medium location, no glazing: 5.06-5.59 became 4.91-5.44.
-  const TMietspanne spanne{static_cast<float>(static_cast<long double>(5.06f) - 0.15),
-                           static_cast<float>(static_cast<long double>(5.59f) - 0.15)};
   const std::vector<TAbsatz> erwartet = {
       {"", asNormal},
       {"Ergebnis", asFett},
@@ -37,7 +44,7 @@ TEST(Ergebnis, GanzerAbschnittBeimAbschlagFuerIsolierverglasung) {
        "Quadratmeter aus. Je nach Wohnungsgröße können Zu- oder Abschläge in Betracht kommen.",
        asFett},
   };
-  EXPECT_EQ(ErgebnisAbsaetze("75", spanne), erwartet);
+  EXPECT_EQ(ErgebnisAbsaetze("75", kGruppeVAbschlag), erwartet);
 }
 
 TEST(Ergebnis, GroessenhinweiseUndGesamtmietenAnIhrenGrenzen) {
@@ -47,7 +54,8 @@ TEST(Ergebnis, GroessenhinweiseUndGesamtmietenAnIhrenGrenzen) {
     const char* notiz;     // nullptr: no note
     const char* gesamt;    // the total's lower and upper figure
   };
-  const TMietspanne spanne{2.57f, 3.04f};
+  // The answer check refuses floor areas of 0 and below; the calculation and
+  // the section still take them as before.
   const Fall faelle[] = {
       {"10,5", "10,50", kUnter50, "26,98 und 31,92"},  // 2.5699999f * 10.5, not 2.57 * 10.5
       {"50", "50,00", nullptr, "128,50 und 152,00"},
@@ -66,7 +74,7 @@ TEST(Ergebnis, GroessenhinweiseUndGesamtmietenAnIhrenGrenzen) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.flaeche);
-    const std::vector<TAbsatz> p = ErgebnisAbsaetze(f.flaeche, spanne);
+    const std::vector<TAbsatz> p = ErgebnisAbsaetze(f.flaeche);
     EXPECT_EQ(p.size(), f.notiz ? 7u : 6u);
     if (p.size() != (f.notiz ? 7u : 6u)) continue;
     EXPECT_NE(p[2].Text.find("Wohnfläche von " + std::string(f.gedruckt) + " Quadratmeter hat."),
@@ -82,15 +90,34 @@ TEST(Ergebnis, GroessenhinweiseUndGesamtmietenAnIhrenGrenzen) {
 }
 
 TEST(Ergebnis, NichtsOhneWerteOderOhneWohnflaeche) {
-  EXPECT_TRUE(ErgebnisAbsaetze("75", TMietspanne{0.0f, 5.0f}).empty());
-  EXPECT_TRUE(ErgebnisAbsaetze("1e39", TMietspanne{2.57f, 3.04f}).empty());
-  EXPECT_TRUE(ErgebnisAbsaetze("abc", TMietspanne{2.57f, 3.04f}).empty());
+  EXPECT_TRUE(ErgebnisAbsaetze("75", kOhneWerte).empty());
+  EXPECT_TRUE(ErgebnisAbsaetze("1e39").empty());
+  EXPECT_TRUE(ErgebnisAbsaetze("abc").empty());
 }
 
 TEST(Ergebnis, PunktAlsDezimaltrennzeichen) {
-  const std::vector<TAbsatz> p = ErgebnisAbsaetze("10.5", TMietspanne{2.57f, 3.04f}, '.');
+  const std::vector<TAbsatz> p = ErgebnisAbsaetze("10.5", kGruppeII, '.');
   ASSERT_EQ(p.size(), 7u);
   EXPECT_NE(p[4].Text.find("von 10.50 Quadratmeter liegt die Gesamtmiete damit in einer Spanne "
                            "zwischen 26.98 und 31.92 Euro."),
             std::string::npos);
+}
+
+TEST(Ergebnis, GroessenhinweisAmRandDerNormalgroesse) {
+  struct Fall {
+    const char* flaeche;
+    TGroessenhinweis hinweis;
+  };
+  const Fall faelle[] = {
+      {"49,99999", TGroessenhinweis::Kleiner}, {"50", TGroessenhinweis::Keiner},
+      {"100", TGroessenhinweis::Keiner},       {"100,00001", TGroessenhinweis::Groesser},
+      {"0", TGroessenhinweis::Kleiner},        {"1e38", TGroessenhinweis::Groesser},
+  };
+  for (const Fall& f : faelle) {
+    TAngaben a = kGruppeII;
+    a.Wohnflaeche = f.flaeche;
+    const TAuswertung auswertung = AuswertungBerechnen(a, Haldenfurt(), TZahlenformat{','});
+    ASSERT_TRUE(auswertung.Ergebnis) << f.flaeche;
+    EXPECT_EQ(auswertung.Ergebnis->Groessenhinweis, f.hinweis) << f.flaeche;
+  }
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/Dokument.h"
-#include "core/Mietspanne.h"
+#include <charconv>
+
+#include "Angabenbogen.h"
+#include "core/Auswertung.h"
 
 namespace {
 
@@ -26,6 +28,20 @@ std::string MitKomma(std::string s) {
   return s;
 }
 
+// The figure as the nearest single, independently of our number code.
+float Einfach(const std::string& text) {
+  float wert = 0;
+  std::from_chars(text.data(), text.data() + text.size(), wert);
+  return wert;
+}
+
+// A sheet of the group: IV as a partly modernised flat of class I, whose
+// range before the adjustment is the cell's.
+TAngaben Bogen(int gruppe, int ausstattung, int lage) {
+  const int baualter = gruppe == 4 ? 1 : gruppe < 4 ? gruppe : gruppe - 1;
+  return Angaben(baualter, lage, gruppe == 4 ? moTeil : moKeine, ausstattung);
+}
+
 }  // namespace
 
 TEST(Mietspanne, JedeZelleDrucktIhreGrenzenMitBeidenTrennzeichen) {
@@ -36,9 +52,11 @@ TEST(Mietspanne, JedeZelleDrucktIhreGrenzenMitBeidenTrennzeichen) {
         for (char trenn : {',', '.'}) {
           SCOPED_TRACE(std::to_string(g) + "/" + std::to_string(a) + "/" + std::to_string(l) + " " +
                        trenn);
+          const TAuswertung auswertung =
+              AuswertungBerechnen(Bogen(g, a, l), Haldenfurt(), TZahlenformat{trenn});
+          EXPECT_EQ(auswertung.Wohngruppe, g);
           TDokument dok;
-          TMietspanne spanne{1.0f, 99.0f};
-          AbschnittMietspanne(dok, trenn, g, a, l, spanne);
+          AbschnittMietspanne(dok, auswertung, TZahlenformat{trenn});
           const auto& p = dok.Absaetze();
           EXPECT_EQ(p.size(), 3u);
           if (p.size() != 3u) continue;
@@ -48,8 +66,12 @@ TEST(Mietspanne, JedeZelleDrucktIhreGrenzenMitBeidenTrennzeichen) {
           const std::string ort =
               std::to_string(g) + "/" + std::to_string(a) + "/" + std::to_string(l) + " " + trenn;
           if (zelle.empty()) {
-            EXPECT_EQ(spanne.Untergrenze, 0.0f) << ort;
-            EXPECT_EQ(spanne.Obergrenze, 99.0f) << ort << ": a cell without values keeps it";
+            // Before the typed calculation a cell without values set the lower
+            // bound to 0 and kept the upper; now there is no range at all.
+            EXPECT_FALSE(auswertung.Grundspanne) << ort;
+            EXPECT_FALSE(
+                Haldenfurt().Spanne(g, AusNummer<TAusstattung>(a, 3), AusNummer<TWohnlage>(l, 3)))
+                << ort;
             EXPECT_EQ(p[2].Text,
                       "Für eine Wohnung der angegebenen Kategorie liegen keine Werte des "
                       "Mietspiegels vor. Bitte setzen Sie sich mit dem für Sie zuständigen "
@@ -57,8 +79,7 @@ TEST(Mietspanne, JedeZelleDrucktIhreGrenzenMitBeidenTrennzeichen) {
             continue;
           }
           std::string unten = zelle.substr(0, 4), oben = zelle.substr(5, 4);
-          EXPECT_EQ(spanne.Untergrenze, std::stof(unten)) << ort;
-          EXPECT_EQ(spanne.Obergrenze, std::stof(oben)) << ort;
+          EXPECT_EQ(auswertung.Grundspanne, (TMietspanne{Einfach(unten), Einfach(oben)})) << ort;
           if (trenn == ',') unten = MitKomma(unten), oben = MitKomma(oben);
           EXPECT_EQ(p[2].Text,
                     "Die Mietspanne Ihrer Wohnung liegt - ohne Berücksichtigung etwaiger Zu- "
