@@ -13,6 +13,10 @@ const char* const kAufruf =
     "         [--ausstattung N] [--isolierverglasung] [--wohnflaeche TEXT]\n"
     "         [--miete TEXT] [--dezimaltrennzeichen ,|.]\n"
     "         [--format styled|text|json] [--pdf DATEI] [--mietspiegel DATEI]\n"
+    "         [--mietbeginn DATUM=BETRAG [--erhoehung DATUM=BETRAG]...\n"
+    "          [--modernisierung-ab DATUM=BETRAG]... [--senkung DATUM=BETRAG]...\n"
+    "          --zugang DATUM --verlangt BETRAG [--verlangt-ab DATUM]\n"
+    "          [--kappungsgrenze 15|20]]\n"
     "  --baualter 1-6, --wohnlage 1-3, --ausstattung 1-3 (0 oder fehlend: keine Angabe)\n"
     "  --modernisierung voll verlangt --bad; --wohnflaeche muss größer als 0 sein\n"
     "  --miete TEXT:    jetzige Nettokaltmiete in Euro im Monat, ein positiver Betrag\n"
@@ -29,6 +33,17 @@ const char* const kAufruf =
     "                   null, wo die Auswertung keinen Wert hat\n"
     "  --mietspiegel DATEI: eine andere Ausgabe des Mietspiegels (JSON im Aufbau von\n"
     "                   resources/mietspiegel/haldenfurt.json) statt der eingebauten\n"
+    "  Prüfung einer Mieterhöhung (§ 558 BGB), alle drei oder keine von\n"
+    "  --mietbeginn, --zugang und --verlangt; DATUM als TT.MM.JJJJ oder JJJJ-MM-TT,\n"
+    "  BETRAG als Nettokaltmiete in Euro im Monat mit dem Dezimaltrennzeichen:\n"
+    "  --mietbeginn DATUM=BETRAG: Beginn des Mietverhältnisses und Miete damals\n"
+    "  --erhoehung DATUM=BETRAG: Erhöhung nach § 558 oder vereinbarte Erhöhung ab DATUM\n"
+    "  --modernisierung-ab DATUM=BETRAG: Erhöhung wegen Modernisierung ab DATUM\n"
+    "  --senkung DATUM=BETRAG: vereinbarte niedrigere Miete ab DATUM\n"
+    "  --zugang DATUM:   Tag, an dem das Erhöhungsverlangen zuging\n"
+    "  --verlangt BETRAG: verlangte neue Miete; --verlangt-ab DATUM: Datum aus dem Brief\n"
+    "  --kappungsgrenze 15|20: Kappungsgrenze in Prozent (sonst die des Mietspiegels)\n"
+    "                   Mit --format json steht die Prüfung im Objekt \"mieterhoehung\".\n"
     "  --pdf DATEI:     die Seiten der Vorschau als PDF speichern; der Name gilt\n"
     "                   Byte für Byte. Eine vorhandene Datei wird erst ersetzt, wenn\n"
     "                   die neue vollständig geschrieben ist, und behält ihre Rechte\n"
@@ -65,6 +80,10 @@ std::optional<T> Wort(std::string_view text,
 
 std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::string& fehler) {
   TOptionen o;
+  TMieterhoehungstexte erhoehung;
+  bool erhoehungGenannt = false;
+  bool zugangGenannt = false;
+  bool verlangtGenannt = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view name = argv[i];
     if (name == "--isolierverglasung") {
@@ -78,7 +97,11 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
     const bool mitWert = name == "--baualter" || name == "--wohnlage" || name == "--ausstattung" ||
                          name == "--modernisierung" || name == "--bad" || name == "--wohnflaeche" ||
                          name == "--miete" || name == "--dezimaltrennzeichen" ||
-                         name == "--format" || name == "--pdf" || name == "--mietspiegel";
+                         name == "--format" || name == "--pdf" || name == "--mietspiegel" ||
+                         name == "--mietbeginn" || name == "--erhoehung" ||
+                         name == "--modernisierung-ab" || name == "--senkung" ||
+                         name == "--zugang" || name == "--verlangt" || name == "--verlangt-ab" ||
+                         name == "--kappungsgrenze";
     if (!mitWert) {
       fehler = "unbekannte Option: " + std::string(name);
       return std::nullopt;
@@ -121,6 +144,40 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
     } else if (name == "--format") {
       if (wert != "styled" && wert != "text" && wert != "json") return falsch();
       o.Format = std::string(wert);
+    } else if (name == "--mietbeginn" || name == "--erhoehung" || name == "--modernisierung-ab" ||
+               name == "--senkung") {
+      // DATUM=BETRAG; both parts are read with the check's own rules later.
+      const size_t gleich = wert.find('=');
+      if (gleich == std::string_view::npos) {
+        fehler = std::string(name) + " erwartet DATUM=BETRAG: " + std::string(wert);
+        return std::nullopt;
+      }
+      const std::string datum(wert.substr(0, gleich));
+      const std::string betrag(wert.substr(gleich + 1));
+      if (name == "--mietbeginn") {
+        if (!erhoehung.Mietbeginn.empty()) {
+          fehler = "--mietbeginn darf nur einmal stehen";
+          return std::nullopt;
+        }
+        erhoehung.Mietbeginn = datum;
+        erhoehung.Anfangsmiete = betrag;
+      } else {
+        const TAenderungsart art = name == "--erhoehung"           ? TAenderungsart::Erhoehung
+                                   : name == "--modernisierung-ab" ? TAenderungsart::Modernisierung
+                                                                   : TAenderungsart::Senkung;
+        erhoehung.Aenderungen.push_back({datum, betrag, art});
+      }
+      erhoehungGenannt = true;
+    } else if (name == "--zugang" || name == "--verlangt" || name == "--verlangt-ab") {
+      (name == "--zugang"     ? erhoehung.Zugang
+       : name == "--verlangt" ? erhoehung.VerlangteMiete
+                              : erhoehung.VerlangtAb) = std::string(wert);
+      if (name == "--zugang") zugangGenannt = true;
+      if (name == "--verlangt") verlangtGenannt = true;
+      erhoehungGenannt = true;
+    } else if (name == "--kappungsgrenze") {
+      if (wert != "15" && wert != "20") return falsch();
+      o.Kappungsgrenze = wert == "15" ? 15 : 20;
     } else if (name == "--mietspiegel") {
       if (wert.empty()) return falsch();
       o.MietspiegelDatei = std::string(wert);
@@ -128,6 +185,16 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
       if (wert.empty()) return falsch();
       o.PdfDatei = std::string(wert);
     }
+  }
+  if (erhoehungGenannt) {
+    if (erhoehung.Mietbeginn.empty() || !zugangGenannt || !verlangtGenannt) {
+      fehler = "Die Prüfung einer Mieterhöhung braucht --mietbeginn, --zugang und --verlangt";
+      return std::nullopt;
+    }
+    o.Erhoehung = std::move(erhoehung);
+  } else if (o.Kappungsgrenze) {
+    fehler = "--kappungsgrenze gilt nur mit --mietbeginn, --zugang und --verlangt";
+    return std::nullopt;
   }
   return o;
 }

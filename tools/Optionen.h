@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Angaben.h"
+#include "core/Mieterhoehung.h"
 
 struct TOptionen {
   TAngaben Angaben;
@@ -13,6 +14,9 @@ struct TOptionen {
   std::optional<std::string> PdfDatei;
   std::optional<std::string> MietspiegelDatei;  // another edition of the rent index
   bool Hilfe = false;
+  // The rent-increase check: all of --mietbeginn, --zugang and --verlangt, or none.
+  std::optional<TMieterhoehungstexte> Erhoehung;
+  std::optional<int> Kappungsgrenze;  // default: the rent index's
 };
 
 extern const char* const kAufruf;  // the usage text

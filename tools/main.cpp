@@ -62,8 +62,10 @@ bool AufStdout(const std::string& text) {
 }
 
 std::string Ausgabetext(const TAuswertung& auswertung, const TDokument& dok,
-                        const TMietspiegel& mietspiegel, const std::string& format) {
-  if (format == "json") return AuswertungAlsJson(auswertung, mietspiegel);
+                        const TMietspiegel& mietspiegel,
+                        const std::optional<TMieterhoehungsergebnis>& erhoehung,
+                        const std::string& format) {
+  if (format == "json") return AuswertungAlsJson(auswertung, mietspiegel, erhoehung);
   return format == "text" ? dok.KlartextWindows1252() : dok.MitStilnamen();
 }
 
@@ -128,11 +130,29 @@ int main(int argc, char** argv) {
   }
   const TZahlenformat format{trenn};
   const TAuswertung auswertung = AuswertungBerechnen(o->Angaben, m, format);
-  const TDokument dok = AuswertungSchreiben(auswertung, m, format);
+  std::optional<TMieterhoehungsergebnis> erhoehung;
+  if (o->Erhoehung) {
+    TMieterhoehungstexte texte = *o->Erhoehung;
+    texte.KappungsgrenzeProzent = o->Kappungsgrenze.value_or(m.KappungsgrenzeProzent);
+    const TMieterhoehungGelesen gelesen =
+        MieterhoehungLesen(texte, GedruckteGesamtspanne(auswertung), trenn);
+    const TMieterhoehungBerechnet berechnet =
+        std::holds_alternative<TMieterhoehungsangaben>(gelesen)
+            ? MieterhoehungBerechnen(std::get<TMieterhoehungsangaben>(gelesen), trenn)
+            : TMieterhoehungBerechnet(std::get<std::vector<TEingabefehler>>(gelesen));
+    if (const auto* fehlerliste = std::get_if<std::vector<TEingabefehler>>(&berechnet)) {
+      for (const TEingabefehler& f : *fehlerliste) Melden(f.Meldung);
+      std::cerr << kAufruf;
+      return 2;
+    }
+    erhoehung = std::get<TMieterhoehungsergebnis>(berechnet);
+  }
+  const TDokument dok = AuswertungSchreiben(auswertung, m, format, erhoehung);
 
   bool ausgabeVerloren = false;
   if (o->Format || !o->PdfDatei)
-    ausgabeVerloren = !AufStdout(Ausgabetext(auswertung, dok, m, o->Format.value_or("styled")));
+    ausgabeVerloren =
+        !AufStdout(Ausgabetext(auswertung, dok, m, erhoehung, o->Format.value_or("styled")));
   if (o->PdfDatei && !PdfSchreiben(dok, *o->PdfDatei, argv[0])) return 3;
   return ausgabeVerloren ? kStdoutNichtGeschrieben : 0;
 }

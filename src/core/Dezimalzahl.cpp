@@ -96,8 +96,8 @@ void Abziehen(Ganzzahl& a, const Ganzzahl& b) {
 
 // (hoch + rund/2 + a tiny bit if klebrig) * 2^bitExponent, hoch with its top bit set,
 // rounded to nearest even.
-long double Runden(bool negativ, std::uint64_t hoch, bool rund, bool klebrig,
-                   long long bitExponent) {
+long double Runden(bool negativ, std::uint64_t hoch, bool rund, bool klebrig, long long bitExponent,
+                   TRundung rundung) {
   if (bitExponent < kKleinsterBitExponent) {
     const long long verschiebung = kKleinsterBitExponent - bitExponent;
     if (verschiebung > 64) return negativ ? -0.0L : 0.0L;  // below half the smallest subnormal
@@ -109,7 +109,9 @@ long double Runden(bool negativ, std::uint64_t hoch, bool rund, bool klebrig,
     hoch = d == 64 ? 0 : hoch >> d;
     bitExponent = kKleinsterBitExponent;
   }
-  if (rund && (klebrig || (hoch & 1) != 0)) {
+  if (rundung == TRundung::Ungerade) {
+    if (rund || klebrig) hoch |= 1;
+  } else if (rund && (klebrig || (hoch & 1) != 0)) {
     if (++hoch == 0) {
       hoch = std::uint64_t{1} << 63;
       ++bitExponent;
@@ -125,7 +127,8 @@ long double Runden(bool negativ, std::uint64_t hoch, bool rund, bool klebrig,
 
 }  // namespace
 
-long double DezimalzahlRunden(bool negativ, std::string_view ziffern, long exponent10) {
+long double DezimalzahlRunden(bool negativ, std::string_view ziffern, long exponent10,
+                              TRundung rundung) {
   const long double null = negativ ? -0.0L : 0.0L;
   const long double unendlich = negativ ? -std::numeric_limits<long double>::infinity()
                                         : std::numeric_limits<long double>::infinity();
@@ -141,7 +144,7 @@ long double DezimalzahlRunden(bool negativ, std::string_view ziffern, long expon
   if (stellen > 4933) return unendlich;
   if (stellen < -4950) return null;
 
-  if (n <= 19 && e >= -27 && e <= 27) {
+  if (rundung == TRundung::Naechste && n <= 19 && e >= -27 && e <= 27) {
     // Both operands are exact, so one multiplication or division rounds correctly.
     std::uint64_t d = 0;
     for (char c : z) d = d * 10 + static_cast<std::uint64_t>(c - '0');
@@ -194,7 +197,7 @@ long double DezimalzahlRunden(bool negativ, std::string_view ziffern, long expon
   }
   const bool rund = Vergleichen(zaehler, nenner) >= 0;
   if (rund) Abziehen(zaehler, nenner);
-  return Runden(negativ, hoch, rund, !zaehler.empty(), bitExponent - 63);
+  return Runden(negativ, hoch, rund, !zaehler.empty(), bitExponent - 63, rundung);
 }
 
 TDezimalziffern ExakteZiffern(long double wert) {

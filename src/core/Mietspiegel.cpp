@@ -63,6 +63,17 @@ long double Dezimal(const json& wert, const std::string& pfad) {
   return *zahl;
 }
 
+// Checked as above; each value rounded once from the decimal to its precision.
+float Einfach(const json& wert, const std::string& pfad) {
+  Dezimal(wert, pfad);
+  return *EinfachGenauLesen(wert.get_ref<const std::string&>(), '.');
+}
+
+double Doppelt(const json& wert, const std::string& pfad) {
+  Dezimal(wert, pfad);
+  return *DoppeltGenauLesen(wert.get_ref<const std::string&>(), '.');
+}
+
 std::optional<TMietspanne> Zelle(const json& wert, const std::string& pfad,
                                  const std::string& name) {
   if (wert.is_null()) return std::nullopt;
@@ -75,7 +86,7 @@ std::optional<TMietspanne> Zelle(const json& wert, const std::string& pfad,
   if (unten > oben)
     Fehler(name + " " + Eintrag(pfad) + ": die Untergrenze " + wert[0].get<std::string>() +
            " liegt über der Obergrenze " + wert[1].get<std::string>() + ".");
-  return TMietspanne{static_cast<float>(unten), static_cast<float>(oben)};
+  return TMietspanne{Einfach(wert[0], pfad + "[0]"), Einfach(wert[1], pfad + "[1]")};
 }
 
 TMietspiegel Lesen(const json& d) {
@@ -133,7 +144,7 @@ TMietspiegel Lesen(const json& d) {
               "betraege");
   const auto betrag = [&](const char* schluessel) {
     const std::string pfad = std::string("betraege.") + schluessel;
-    return static_cast<double>(Dezimal(Feld(betraege, schluessel, pfad), pfad));
+    return Doppelt(Feld(betraege, schluessel, pfad), pfad);
   };
   m.AbschlagIsolierverglasung = betrag("abschlag_isolierverglasung");
   m.BetragBad = betrag("betrag_bad");

@@ -7,6 +7,8 @@
 
 namespace {
 
+std::optional<long double> Lesen(std::string_view text, char dezimaltrennzeichen, TRundung rundung);
+
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // Rounds the digit string half away from zero so that it keeps `anzahl`
@@ -84,6 +86,27 @@ std::optional<float> EinfachLesen(std::string_view text, char dezimaltrennzeiche
 }  // namespace
 
 std::optional<long double> ZahlLesen(std::string_view text, char dezimaltrennzeichen) {
+  return Lesen(text, dezimaltrennzeichen, TRundung::Naechste);
+}
+
+std::optional<float> EinfachGenauLesen(std::string_view text, char dezimaltrennzeichen) {
+  const std::optional<long double> wert = Lesen(text, dezimaltrennzeichen, TRundung::Ungerade);
+  const long double grenze = std::ldexp(2.0L - std::ldexp(1.0L, -24), 127);
+  if (!wert || std::fabs(*wert) >= grenze) return std::nullopt;
+  return static_cast<float>(*wert);
+}
+
+std::optional<double> DoppeltGenauLesen(std::string_view text, char dezimaltrennzeichen) {
+  const std::optional<long double> wert = Lesen(text, dezimaltrennzeichen, TRundung::Ungerade);
+  const long double grenze = std::ldexp(2.0L - std::ldexp(1.0L, -53), 1023);
+  if (!wert || std::fabs(*wert) >= grenze) return std::nullopt;
+  return static_cast<double>(*wert);
+}
+
+namespace {
+
+std::optional<long double> Lesen(std::string_view text, char dezimaltrennzeichen,
+                                 TRundung rundung) {
   size_t i = 0;
   const size_t n = text.size();
   while (i < n && text[i] == ' ') ++i;
@@ -123,10 +146,13 @@ std::optional<long double> ZahlLesen(std::string_view text, char dezimaltrennzei
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return std::nullopt;
 
-  const long double wert = DezimalzahlRunden(negativ, ziffern, exponent - nachkommastellen);
+  const long double wert =
+      DezimalzahlRunden(negativ, ziffern, exponent - nachkommastellen, rundung);
   if (!std::isfinite(wert)) return std::nullopt;
   return wert;
 }
+
+}  // namespace
 
 std::optional<float> WohnflaecheLesen(std::string_view text, char dezimaltrennzeichen) {
   return EinfachLesen(text, dezimaltrennzeichen);

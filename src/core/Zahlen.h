@@ -15,6 +15,11 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 // rounded extended value, or nothing when the text is not a finite number.
 std::optional<long double> ZahlLesen(std::string_view text, char dezimaltrennzeichen);
 
+// The nearest float and the nearest double to a decimal, each rounded once
+// (the rent index's figures and amounts); nothing as with ZahlLesen.
+std::optional<float> EinfachGenauLesen(std::string_view text, char dezimaltrennzeichen);
+std::optional<double> DoppeltGenauLesen(std::string_view text, char dezimaltrennzeichen);
+
 // The floor area as single precision: nothing when the text does not convert
 // or its value lies beyond the range of single precision.
 std::optional<float> WohnflaecheLesen(std::string_view text, char dezimaltrennzeichen);

@@ -116,7 +116,7 @@ TEST(Mietspiegel, JederWertIstDerNaechsteZuSeinerDezimalzahl) {
 // and narrowing that ties to even goes down, one unit short of the nearest.
 // Disabled: the reader narrows the extended value (Mietspiegel.cpp, Zelle and
 // the amounts), so these fail until it rounds to the target precision directly.
-TEST(Mietspiegel, DISABLED_GrenzfaelleKnappUeberDerMitteSindDieNaechstenWerte) {
+TEST(Mietspiegel, GrenzfaelleKnappUeberDerMitteSindDieNaechstenWerte) {
   // 4 + 2^-22 + 2^-70 and 0.5 + 2^-54 + 2^-90, exactly.
   const std::string bound =
       "4.0000002384185791015633470329472543003390683225006796419620513916015625";
@@ -148,58 +148,58 @@ TEST(Mietspiegel, KaputteAusgabenWerdenMitDemEintragAbgelehnt) {
   const Fall faelle[] = {
       {"a cell missing from a row",
        Geaendert(R"(["5.26", "5.79"], ["5.70", "6.28"]])", R"(["5.26", "5.79"]])"),
-       "Mietspiegel: „mietspannen.IV.ausstattung_3“ muss drei Zellen haben, je Wohnlage eine "
+       "„mietspannen.IV.ausstattung_3“ muss drei Zellen haben, je Wohnlage eine "
        "(einfach, mittel, gut)."},
       {"a cell with one bound", Geaendert(iv, R"(["5.26"])"),
-       "Mietspiegel: Die Mietspanne für Wohngruppe IV, Ausstattung 3, Wohnlage 2 "
+       "Die Mietspanne für Wohngruppe IV, Ausstattung 3, Wohnlage 2 "
        "„mietspannen.IV.ausstattung_3[1]“ muss null (keine Werte) oder zwei Beträge "
        "[Untergrenze, Obergrenze] sein."},
       {"a row missing", Geaendert(R"("ausstattung_2": [null, null, null],
             "ausstattung_3": [["4.82")", R"("ausstattung_3": [["4.82")"),
-       "Mietspiegel: Der Eintrag „mietspannen.IV.ausstattung_2“ fehlt."},
+       "Der Eintrag „mietspannen.IV.ausstattung_2“ fehlt."},
       {"a lower bound above its upper bound", Geaendert(iv, R"(["5.79", "5.26"])"),
-       "Mietspiegel: Die Mietspanne für Wohngruppe IV, Ausstattung 3, Wohnlage 2 "
+       "Die Mietspanne für Wohngruppe IV, Ausstattung 3, Wohnlage 2 "
        "„mietspannen.IV.ausstattung_3[1]“: die Untergrenze 5.79 liegt über der Obergrenze 5.26."},
       {"a lower bound of zero", Geaendert(iv, R"(["0.00", "5.79"])"),
-       "Mietspiegel: Die Mietspanne für Wohngruppe IV, Ausstattung 3, Wohnlage 2 "
+       "Die Mietspanne für Wohngruppe IV, Ausstattung 3, Wohnlage 2 "
        "„mietspannen.IV.ausstattung_3[1]“: die Untergrenze muss größer als 0 sein."},
       {"a negative bound", Geaendert(iv, R"(["-5.26", "5.79"])"),
-       "Mietspiegel: „mietspannen.IV.ausstattung_3[1][0]“ ist negativ: -5.26."},
+       "„mietspannen.IV.ausstattung_3[1][0]“ ist negativ: -5.26."},
       {"a negative amount", Geaendert(R"("0.15")", R"("-0.15")"),
-       "Mietspiegel: „betraege.abschlag_isolierverglasung“ ist negativ: -0.15."},
+       "„betraege.abschlag_isolierverglasung“ ist negativ: -0.15."},
       {"an amount with a decimal comma", Geaendert(R"("0.34")", R"("0,34")"),
-       "Mietspiegel: „betraege.abschlag_teilmodernisierung“ ist keine Zahl: \"0,34\"."},
+       "„betraege.abschlag_teilmodernisierung“ ist keine Zahl: \"0,34\"."},
       {"an amount as a JSON number", Geaendert(R"("0.34")", "0.34"),
-       "Mietspiegel: „betraege.abschlag_teilmodernisierung“ muss ein Betrag in "
+       "„betraege.abschlag_teilmodernisierung“ muss ein Betrag in "
        "Anführungszeichen sein, etwa \"4.40\"."},
       {"a bound that is no number", Geaendert(R"("4.40")", R"("vier")"),
-       "Mietspiegel: „mietspannen.II.ausstattung_3[1][0]“ ist keine Zahl: \"vier\"."},
+       "„mietspannen.II.ausstattung_3[1][0]“ ist keine Zahl: \"vier\"."},
       {"a bound beyond 1000", Geaendert(R"("5.79")", R"("1e400")"),
-       "Mietspiegel: „mietspannen.IV.ausstattung_3[1][1]“ ist größer als 1000: 1e400."},
+       "„mietspannen.IV.ausstattung_3[1][1]“ ist größer als 1000: 1e400."},
       {"an amount missing", Geaendert(R"("betrag_bad": "0.13",)", ""),
-       "Mietspiegel: Der Eintrag „betraege.betrag_bad“ fehlt."},
+       "Der Eintrag „betraege.betrag_bad“ fehlt."},
       {"the name missing", Geaendert(R"("name": "Mietspiegel der Stadt Haldenfurt",)", ""),
-       "Mietspiegel: Der Eintrag „name“ fehlt."},
+       "Der Eintrag „name“ fehlt."},
       {"an unknown key at the top",
        Geaendert(R"("kappungsgrenze_prozent": 20)", R"("kappungsgrenze_prozent": 20, "waehrung": "EUR")"),
-       "Mietspiegel: Der Eintrag „waehrung“ ist unbekannt."},
+       "Der Eintrag „waehrung“ ist unbekannt."},
       {"an unknown amount",
        Geaendert(R"("betrag_bad": "0.13",)", R"("betrag_bad": "0.13", "zuschlag_balkon": "0.10",)"),
-       "Mietspiegel: Der Eintrag „betraege.zuschlag_balkon“ ist unbekannt."},
+       "Der Eintrag „betraege.zuschlag_balkon“ ist unbekannt."},
       {"an unknown group", Geaendert(R"("VII": {)", R"("VIII": {)"),
-       "Mietspiegel: Der Eintrag „mietspannen.VIII“ ist unbekannt."},
+       "Der Eintrag „mietspannen.VIII“ ist unbekannt."},
       {"five classes",
        Geaendert(R"({"von": 1983, "bis": 1996},
     {"von": 1997, "bis": 2007})", R"({"von": 1983, "bis": 1996})"),
-       "Mietspiegel: „baualtersklassen“ muss genau 6 Klassen haben."},
+       "„baualtersklassen“ muss genau 6 Klassen haben."},
       {"seven classes",
        Geaendert(R"({"von": 1997, "bis": 2007})", R"({"von": 1997, "bis": 2007}, {"von": 2008, "bis": 2020})"),
-       "Mietspiegel: „baualtersklassen“ muss genau 6 Klassen haben."},
+       "„baualtersklassen“ muss genau 6 Klassen haben."},
       {"normal size from above to",
        Geaendert(R"({"von": 50, "bis": 100})", R"({"von": 100, "bis": 50})"),
-       "Mietspiegel: „normalgroesse“: „von“ liegt über „bis“."},
-      {"bad JSON", "{\"name\": ", "Mietspiegel: Die Datei ist kein gültiges JSON (Zeichen 10)."},
-      {"empty file", "", "Mietspiegel: Die Datei ist kein gültiges JSON (Zeichen 1)."},
+       "„normalgroesse“: „von“ liegt über „bis“."},
+      {"bad JSON", "{\"name\": ", "Die Datei ist kein gültiges JSON (Zeichen 10)."},
+      {"empty file", "", "Die Datei ist kein gültiges JSON (Zeichen 1)."},
   };
   // clang-format on
   for (const Fall& f : faelle) {
@@ -213,7 +213,7 @@ TEST(Mietspiegel, KaputteAusgabenWerdenMitDemEintragAbgelehnt) {
     {"von": 1997, "bis": 2007})",
                                                                R"({"von": 1983, "bis": 1996},)"));
   ASSERT_TRUE(std::holds_alternative<std::string>(komma));
-  EXPECT_EQ(std::get<std::string>(komma).rfind("Mietspiegel: Die Datei ist kein gültiges JSON", 0),
+  EXPECT_EQ(std::get<std::string>(komma).rfind("Die Datei ist kein gültiges JSON", 0),
             0u);
 }
 
