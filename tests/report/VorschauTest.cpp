@@ -200,7 +200,8 @@ TEST_F(Vorschau, PdfSpeichernInFifoOhneLeserOderUeberDieDateigroesseMeldetStattZ
   ASSERT_EQ(meldungen_.size(), 1u);
   EXPECT_TRUE(QString::fromStdString(meldungen_[0].Text).contains(QStringLiteral("Dateigröße")))
       << meldungen_[0].Text;
-  EXPECT_EQ(QDir(verzeichnis.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+  EXPECT_EQ(QDir(verzeichnis.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("fifo.pdf")});
   EXPECT_TRUE(v->isVisible());
 }

@@ -63,9 +63,11 @@ TEST(WerkzeugGrenzen, WenigeDateideskriptorenOderWenigSpeicherGebenDeutscheMeldu
       {"ulimit -n 6", RLIMIT_NOFILE, 6, "Dateideskriptoren"},
       {"ulimit -n 10", RLIMIT_NOFILE, 10, "Dateideskriptoren"},
       {"ulimit -n 16", RLIMIT_NOFILE, 16, "Dateideskriptoren"},
-#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's shadow memory needs terabytes of address space
-      {"ulimit -v 50000", RLIMIT_AS, 50000 * 1024, "Arbeitsspeicher"},
+// The sanitizer's shadow memory needs terabytes of address space; below
+// about 60000 KiB the dynamic loader fails before the tool runs at all.
+#if !defined(__SANITIZE_ADDRESS__)
       {"ulimit -v 100000", RLIMIT_AS, 100000 * 1024, "Arbeitsspeicher"},
+      {"ulimit -v 120000", RLIMIT_AS, 120000 * 1024, "Arbeitsspeicher"},
       {"ulimit -v 200000", RLIMIT_AS, 200000 * 1024, "Arbeitsspeicher"},
       {"ulimit -v 400000", RLIMIT_AS, 400000 * 1024, "Arbeitsspeicher"},
 #endif
