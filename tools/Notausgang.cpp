@@ -52,8 +52,9 @@ void Schreiben(const char* text) {
     Beenden(kZuWenigSpeicher);
   } catch (...) {
   }
-  Beenden("mietspiegel-auswertung: Ein unerwarteter Fehler ist aufgetreten; das PDF wurde nicht "
-          "geschrieben.\n");
+  Beenden(
+      "mietspiegel-auswertung: Ein unerwarteter Fehler ist aufgetreten; das PDF wurde nicht "
+      "geschrieben.\n");
 }
 
 // Whether no descriptor is free right now.
@@ -95,8 +96,9 @@ void SchwererFehler(const std::string& detail) {
   void* probe = std::malloc(16u << 20);
   if (!probe) Beenden(kZuWenigSpeicher);
   std::free(probe);
-  Schreiben("mietspiegel-auswertung: Die Seiten ließen sich nicht erzeugen, die Grafikbibliothek "
-            "meldet einen schweren Fehler (");
+  Schreiben(
+      "mietspiegel-auswertung: Die Seiten ließen sich nicht erzeugen, die Grafikbibliothek "
+      "meldet einen schweren Fehler (");
   Schreiben(detail.c_str());
   Beenden("); das PDF wurde nicht geschrieben.\n");
 }

@@ -1,4 +1,5 @@
-// Ends the tool with a German message and exit 3 when descriptors or memory run out, never by an abort.
+// Ends the tool with a German message and exit 3 when descriptors or memory run out, never by an
+// abort.
 #pragma once
 
 #include <string>

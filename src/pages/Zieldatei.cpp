@@ -54,14 +54,13 @@ QString AllgemeinerGrund(int nummer) {
     case ENOSPC:
     case EDQUOT:
       return QStringLiteral("Der Datenträger ist voll, oder Ihr Speicherkontingent ist erschöpft.");
-    case ELOOP:
-      return QStringLiteral("Der Name führt über zu viele Verknüpfungen oder im Kreis.");
+    case ELOOP: return QStringLiteral("Der Name führt über zu viele Verknüpfungen oder im Kreis.");
     default: return {};
   }
 }
 
 QString GrundBeimSchreiben(int nummer) {
-  if (const QString g = AllgemeinerGrund(nummer); !g.isEmpty() && nummer != ENOSPC) return g;
+  if (QString g = AllgemeinerGrund(nummer); !g.isEmpty() && nummer != ENOSPC) return g;
   if (nummer == EPIPE)
     return QStringLiteral("Der Empfänger hat die Daten nicht mehr angenommen (%1).")
         .arg(Systemfehler(nummer));
@@ -96,18 +95,17 @@ QString GrundFuerSonderdatei(mode_t art) {
 // Why an existing file cannot be opened for writing.
 QString GrundBeimOeffnen(int nummer, mode_t modus) {
   if (nummer == EACCES || nummer == EPERM)
-    return (modus & 0222) == 0
-               ? QStringLiteral("Die Datei ist schreibgeschützt.")
-               : QStringLiteral(
-                     "Die Datei ist für Sie schreibgeschützt: Sie haben keine "
-                     "Schreibberechtigung für die Datei selbst.");
+    return (modus & 0222) == 0 ? QStringLiteral("Die Datei ist schreibgeschützt.")
+                               : QStringLiteral(
+                                     "Die Datei ist für Sie schreibgeschützt: Sie haben keine "
+                                     "Schreibberechtigung für die Datei selbst.");
   if (nummer == ENXIO)
     return QStringLiteral(
         "Die FIFO hat gerade keinen Leser; ein Programm, das aus ihr liest, muss zuerst "
         "gestartet werden.");
   if (nummer == ETXTBSY) return QStringLiteral("Die Datei wird gerade als Programm ausgeführt.");
   if (nummer == ELOOP) return GrundAusgetauscht();  // a name that was a file is now a symlink
-  if (const QString g = AllgemeinerGrund(nummer); !g.isEmpty()) return g;
+  if (QString g = AllgemeinerGrund(nummer); !g.isEmpty()) return g;
   return QStringLiteral("Die Datei lässt sich nicht öffnen (%1).").arg(Systemfehler(nummer));
 }
 
@@ -115,7 +113,8 @@ QString GrundBeimOeffnen(int nummer, mode_t modus) {
 QString GrundFuerVerzeichnis(int nummer, const QString& anzeigename) {
   switch (nummer) {
     case ENOENT:
-      return QStringLiteral("Das Verzeichnis „%1“ gibt es nicht.").arg(Verzeichnisname(anzeigename));
+      return QStringLiteral("Das Verzeichnis „%1“ gibt es nicht.")
+          .arg(Verzeichnisname(anzeigename));
     case ENOTDIR:
       return QStringLiteral("„%1“ ist kein Verzeichnis.").arg(Verzeichnisname(anzeigename));
     case EACCES:
@@ -123,7 +122,7 @@ QString GrundFuerVerzeichnis(int nummer, const QString& anzeigename) {
       return QStringLiteral("Sie haben keine Berechtigung, das Verzeichnis „%1“ zu öffnen.")
           .arg(Verzeichnisname(anzeigename));
     default:
-      if (const QString g = AllgemeinerGrund(nummer); !g.isEmpty()) return g;
+      if (QString g = AllgemeinerGrund(nummer); !g.isEmpty()) return g;
       return QStringLiteral("Das Verzeichnis „%1“ ist nicht erreichbar (%2).")
           .arg(Verzeichnisname(anzeigename), Systemfehler(nummer));
   }
@@ -222,7 +221,7 @@ private:
       default: return false;
     }
   }
-  struct sigaction alt_[NSIG]{};
+  struct sigaction alt_[NSIG] {};
   bool geaendert_[NSIG] = {};
 };
 
@@ -285,9 +284,8 @@ int EigenerDeskriptor(const QByteArray& datei) {
     bool zahl = false;
     const int fd = nummer.toInt(&zahl);
     const bool nurZiffern =
-        !nummer.isEmpty() && std::all_of(nummer.begin(), nummer.end(), [](char c) {
-          return c >= '0' && c <= '9';
-        });
+        !nummer.isEmpty() &&
+        std::all_of(nummer.begin(), nummer.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (zahl && nurZiffern && fd >= 0) return fd;
   }
   return -1;
@@ -363,7 +361,7 @@ QString GrundBeimAnlegen(int nummer, bool ersetzt, const QString& anzeigename) {
                          .arg(Verzeichnisname(anzeigename))
                    : QStringLiteral("Sie haben keine Schreibberechtigung für das Verzeichnis „%1“.")
                          .arg(Verzeichnisname(anzeigename));
-  if (const QString g = AllgemeinerGrund(nummer); !g.isEmpty()) return g;
+  if (QString g = AllgemeinerGrund(nummer); !g.isEmpty()) return g;
   return QStringLiteral("Die Datei lässt sich nicht anlegen (%1).").arg(Systemfehler(nummer));
 }
 
@@ -421,8 +419,10 @@ bool AtomarSchreiben(const TOrt& ort, const struct stat* vorhanden, const QByteA
 
   // The directory must still be where the name leads: renamed or replaced
   // meanwhile, the file would end up elsewhere than named.
-  struct stat ordner {}, ordnerJetzt {};
-  if (fstat(ort.Verzeichnis, &ordner) != 0 || stat(ort.VerzeichnisPfad.constData(), &ordnerJetzt) != 0 ||
+  struct stat ordner {
+  }, ordnerJetzt{};
+  if (fstat(ort.Verzeichnis, &ordner) != 0 ||
+      stat(ort.VerzeichnisPfad.constData(), &ordnerJetzt) != 0 ||
       !GleicheDatei(ordner, ordnerJetzt))
     return abbrechen(QStringLiteral("Das Verzeichnis „%1“ wurde während des Speicherns umbenannt "
                                     "oder ersetzt.")
@@ -567,8 +567,8 @@ bool ZielSchreiben(const QByteArray& datei, const QByteArray& daten, const QStri
   }
   ort.Verzeichnis = ordner.Fd();
 
-  const int oeffnen = O_WRONLY | O_NOCTTY | O_CLOEXEC |
-                      (fifo == TFifoOeffnen::NichtWarten ? O_NONBLOCK : 0);
+  const int oeffnen =
+      O_WRONLY | O_NOCTTY | O_CLOEXEC | (fifo == TFifoOeffnen::NichtWarten ? O_NONBLOCK : 0);
   struct stat st {};
   if (fstatat(ort.Verzeichnis, ort.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) {

@@ -1,4 +1,5 @@
-// Writes finished bytes to a file the user named: replaced atomically through descriptors, or streamed.
+// Writes finished bytes to a file the user named: replaced atomically through descriptors, or
+// streamed.
 #pragma once
 
 #include <QByteArray>

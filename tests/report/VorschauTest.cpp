@@ -165,7 +165,8 @@ TEST_F(Vorschau, PdfSpeichernInFifoOhneLeserOderUeberDieDateigroesseMeldetStattZ
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   std::atomic<bool> fertig{false};
   std::thread wachhund([&] {
-    for (int i = 0; i < 100 && !fertig; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 100 && !fertig; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (fertig) return;
     const int fd = open(QFile::encodeName(fifo).constData(), O_RDONLY | O_CLOEXEC);
     char puffer[65536];
@@ -190,7 +191,7 @@ TEST_F(Vorschau, PdfSpeichernInFifoOhneLeserOderUeberDieDateigroesseMeldetStattZ
   rlimit vorher{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
   const auto alterHandler = signal(SIGXFSZ, SIG_DFL);
-  const rlimit klein{10 * 1024, vorher.rlim_max};
+  const rlimit klein{10UL * 1024, vorher.rlim_max};
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
   const QString gross = verzeichnis.filePath(QStringLiteral("gross.pdf"));
   const bool trotzGrenze = v->PdfSpeichernNach(gross);

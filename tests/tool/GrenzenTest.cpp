@@ -40,11 +40,12 @@ TEST(WerkzeugGrenzen, DateigroessengrenzeGibtExitCode3UndLaesstDasAlte) {
     SCOPED_TRACE(vorhanden ? "replacing a file" : "a new file");
     TTestverzeichnis v;
     if (vorhanden) std::ofstream(v / "a.pdf") << "alt";
-    const TLauf l = MitGrenze(v, RLIMIT_FSIZE, 10 * 1024);
+    const TLauf l = MitGrenze(v, RLIMIT_FSIZE, 10UL * 1024);
     EXPECT_EQ(l.signal, 0);
     EXPECT_EQ(l.code, 3) << l.fehler;
     EXPECT_NE(l.fehler.find("Dateigröße"), std::string::npos) << l.fehler;
-    EXPECT_EQ(v.Inhalt(), vorhanden ? std::vector<std::string>{"a.pdf"} : std::vector<std::string>{});
+    EXPECT_EQ(v.Inhalt(),
+              vorhanden ? std::vector<std::string>{"a.pdf"} : std::vector<std::string>{});
     if (vorhanden) {
       EXPECT_EQ(Lesen(v / "a.pdf"), "alt");
     }
@@ -59,17 +60,17 @@ TEST(WerkzeugGrenzen, WenigeDateideskriptorenOderWenigSpeicherGebenDeutscheMeldu
     const char* grund;  // in the message when the tool gives up
   };
   const Fall faelle[] = {
-      {"ulimit -n 4", RLIMIT_NOFILE, 4, "Dateideskriptoren"},
-      {"ulimit -n 6", RLIMIT_NOFILE, 6, "Dateideskriptoren"},
-      {"ulimit -n 10", RLIMIT_NOFILE, 10, "Dateideskriptoren"},
-      {"ulimit -n 16", RLIMIT_NOFILE, 16, "Dateideskriptoren"},
+    {"ulimit -n 4", RLIMIT_NOFILE, 4, "Dateideskriptoren"},
+    {"ulimit -n 6", RLIMIT_NOFILE, 6, "Dateideskriptoren"},
+    {"ulimit -n 10", RLIMIT_NOFILE, 10, "Dateideskriptoren"},
+    {"ulimit -n 16", RLIMIT_NOFILE, 16, "Dateideskriptoren"},
 // The sanitizer's shadow memory needs terabytes of address space; below
 // about 60000 KiB the dynamic loader fails before the tool runs at all.
 #if !defined(__SANITIZE_ADDRESS__)
-      {"ulimit -v 100000", RLIMIT_AS, 100000 * 1024, "Arbeitsspeicher"},
-      {"ulimit -v 120000", RLIMIT_AS, 120000 * 1024, "Arbeitsspeicher"},
-      {"ulimit -v 200000", RLIMIT_AS, 200000 * 1024, "Arbeitsspeicher"},
-      {"ulimit -v 400000", RLIMIT_AS, 400000 * 1024, "Arbeitsspeicher"},
+    {"ulimit -v 100000", RLIMIT_AS, 100000UL * 1024, "Arbeitsspeicher"},
+    {"ulimit -v 120000", RLIMIT_AS, 120000UL * 1024, "Arbeitsspeicher"},
+    {"ulimit -v 200000", RLIMIT_AS, 200000UL * 1024, "Arbeitsspeicher"},
+    {"ulimit -v 400000", RLIMIT_AS, 400000UL * 1024, "Arbeitsspeicher"},
 #endif
   };
   int aufgegeben = 0;

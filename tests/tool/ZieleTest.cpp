@@ -4,8 +4,8 @@
 
 #include <atomic>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -435,14 +435,14 @@ TEST(WerkzeugZiele, VertauschteNamenGebenRechteNieAnEineAndereDatei) {
     ASSERT_EQ(chown(datei.c_str(), 65534, 65534), 0);
   }
   fs::create_symlink("victim", link);
-  if (syscall(SYS_renameat2, AT_FDCWD, datei.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE) !=
-      0)
+  if (syscall(SYS_renameat2, AT_FDCWD, datei.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE) != 0)
     GTEST_SKIP() << "RENAME_EXCHANGE is not available here";
 
   const pid_t wechsler = fork();
   ASSERT_GE(wechsler, 0);
   if (wechsler == 0) {
-    for (;;) syscall(SYS_renameat2, AT_FDCWD, datei.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
+    for (;;)
+      syscall(SYS_renameat2, AT_FDCWD, datei.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
   }
   const auto pruefen = [&](const fs::path& pfad, mode_t modus, uid_t eigentuemer) {
     struct stat st {};
@@ -478,8 +478,8 @@ TEST(WerkzeugZiele, EigeneStandardausgabeAlsZielWirdNichtErsetzt) {
   struct Fall {
     const char* name;
     const char* ziel;
-    int art;             // O_APPEND or O_TRUNC
-    bool auchText;       // --format text first
+    int art;        // O_APPEND or O_TRUNC
+    bool auchText;  // --format text first
   };
   const Fall faelle[] = {
       {"appended to a log", "/dev/stdout", O_APPEND, false},
@@ -583,7 +583,8 @@ TEST(WerkzeugZiele, LangeNamenBisZurGrenzeGeschriebenDarueberVerstaendlichAbgele
   };
   const Fall faelle[] = {
       {"name part of 256 bytes", std::string(252, 'b') + ".pdf"},
-      {"path of 4,096 bytes", tief.string() + "/" + std::string(4096 - tief.string().size() - 1, 'c')},
+      {"path of 4,096 bytes",
+       tief.string() + "/" + std::string(4096 - tief.string().size() - 1, 'c')},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
