@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "Testverzeichnis.h"
 #include "Werkzeug.h"
@@ -22,6 +23,8 @@ TLauf MitGrenze(const TTestverzeichnis& v, int grenze, rlim_t wert) {
   TProzessAufruf aufruf = Werkzeug(Mit(kMitKomma, {"--pdf", "a.pdf"}));
   aufruf.Arbeitsverzeichnis = v.Pfad();
   aufruf.Vorbereitung = [grenze, wert] {
+    // Descriptors a test runner leaves open would count against the limit.
+    close_range(3, ~0U, 0);
     signal(SIGXFSZ, SIG_DFL);
     const rlimit r{wert, wert};
     if (setrlimit(grenze, &r) != 0) _exit(126);
