@@ -18,6 +18,7 @@
 #include "pages/Schriften.h"
 #include "pages/Seitenlayout.h"
 #include "tools/Mietspiegeldatei.h"
+#include "tools/Notausgang.h"
 #include "tools/Optionen.h"
 #include "tools/Sichtbar.h"
 
@@ -72,7 +73,7 @@ std::string Ausgabetext(const TAuswertung& auswertung, const TDokument& dok,
 // Qt's own diagnostics (font and runtime-directory notes) are not for the
 // tool's users; only our messages reach stderr.
 void QtMeldungen(QtMsgType typ, const QMessageLogContext&, const QString& text) {
-  if (typ == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+  if (typ == QtFatalMsg) SchwererFehler(text.toLocal8Bit().toStdString());
 }
 
 // The pages need no display: Qt's offscreen platform, whatever the
@@ -81,6 +82,10 @@ void QtMeldungen(QtMsgType typ, const QMessageLogContext&, const QString& text) 
 // format plugin, and libjpeg, only to learn whether it could write JPEG,
 // which it never does for the lossless logos.
 bool PdfSchreiben(const TDokument& dok, const std::string& datei, char* programm) {
+  if (std::string fehler; !GenugDeskriptorenFrei(fehler)) {
+    std::cerr << fehler;
+    return false;
+  }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv(
       "QT_QPA_PLATFORM_PLUGIN_PATH",
@@ -104,6 +109,7 @@ bool PdfSchreiben(const TDokument& dok, const std::string& datei, char* programm
 }  // namespace
 
 int main(int argc, char** argv) {
+  NotausgaengeEinrichten();
   StandardkanaeleBelegen();
   // A reader that has gone away is reported as a failed write, and the PDF is still written.
   std::signal(SIGPIPE, SIG_IGN);

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -11,6 +13,15 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "Angabensetzen.h"
 #include "Berichtshilfen.h"
@@ -141,6 +152,58 @@ TEST_F(Vorschau, PdfSpeichernSchreibtDieSeitenOderMeldetDenFehler) {
       QString::fromStdString(meldungen_[0].Text).contains(QDir::toNativeSeparators(schlecht)));
   EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
   EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkAusrufezeichen);
+  EXPECT_TRUE(v->isVisible());
+}
+
+// A FIFO nobody reads and a file size limit: the save is refused at once
+// with a German message box, and the window stays. A watchdog reads the FIFO
+// after a while, so that a save that waits for a reader ends anyway.
+TEST_F(Vorschau, PdfSpeichernInFifoOhneLeserOderUeberDieDateigroesseMeldetStattZuHaengen) {
+  TVorschaufenster* v = Oeffnen(Auswertung(kLangeAngaben));
+  QTemporaryDir verzeichnis;
+  const QString fifo = verzeichnis.filePath(QStringLiteral("fifo.pdf"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  std::atomic<bool> fertig{false};
+  std::thread wachhund([&] {
+    for (int i = 0; i < 100 && !fertig; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (fertig) return;
+    const int fd = open(QFile::encodeName(fifo).constData(), O_RDONLY | O_CLOEXEC);
+    char puffer[65536];
+    while (fd >= 0 && read(fd, puffer, sizeof puffer) > 0) {
+    }
+    if (fd >= 0) close(fd);
+  });
+  const auto anfang = std::chrono::steady_clock::now();
+  const bool gespeichert = v->PdfSpeichernNach(fifo);
+  const auto dauer = std::chrono::steady_clock::now() - anfang;
+  fertig = true;
+  wachhund.join();
+  EXPECT_FALSE(gespeichert);
+  EXPECT_LT(dauer, std::chrono::seconds(2));
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_TRUE(QString::fromStdString(meldungen_[0].Text).contains(QStringLiteral("Leser")))
+      << meldungen_[0].Text;
+  EXPECT_TRUE(v->isVisible());
+
+  // A file size limit without a handler for SIGXFSZ, as a shell's ulimit -f leaves it.
+  meldungen_.clear();
+  rlimit vorher{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+  const auto alterHandler = signal(SIGXFSZ, SIG_DFL);
+  const rlimit klein{10UL * 1024, vorher.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+  const QString gross = verzeichnis.filePath(QStringLiteral("gross.pdf"));
+  const bool trotzGrenze = v->PdfSpeichernNach(gross);
+  setrlimit(RLIMIT_FSIZE, &vorher);
+  signal(SIGXFSZ, alterHandler);
+  EXPECT_FALSE(trotzGrenze);
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_TRUE(QString::fromStdString(meldungen_[0].Text).contains(QStringLiteral("Dateigröße")))
+      << meldungen_[0].Text;
+  EXPECT_EQ(QDir(verzeichnis.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("fifo.pdf")});
   EXPECT_TRUE(v->isVisible());
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -90,6 +92,14 @@ private:
 // where this process may not create one (not root, no CAP_MKNOD).
 bool Geraet(const fs::path& pfad, mode_t art, unsigned haupt, unsigned neben) {
   return mknod(pfad.c_str(), art | 0666, makedev(haupt, neben)) == 0;
+}
+
+// The names in a directory, sorted.
+std::vector<std::string> Namen(const fs::path& verzeichnis) {
+  std::vector<std::string> namen;
+  for (const auto& e : fs::directory_iterator(verzeichnis)) namen.push_back(e.path().filename());
+  std::sort(namen.begin(), namen.end());
+  return namen;
 }
 
 // The kind of file at pfad, not following a symlink.
@@ -358,16 +368,19 @@ TEST(WerkzeugZiele, TemporaereDateiVerstecktUndNachDemProgrammBenannt) {
 }
 
 #if defined(__x86_64__)
-// SIGTERM or SIGINT in the moment between writing the temporary file and
+// A terminating signal in the moment between writing the temporary file and
 // renaming it over the target: the tool is stopped by ptrace as it enters
 // rename, the call is turned into a no-op and the signal sent to its thread,
-// so it arrives before anything else happens.
+// so it arrives before anything else happens. No core file is written.
 TEST(WerkzeugZiele, SignalVorDemUmbenennenHinterlaesstKeineTemporaereDatei) {
-  for (const int signal : {SIGTERM, SIGINT}) {
-    SCOPED_TRACE(signal);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
+                           SIGVTALRM, SIGPROF, SIGRTMAX}) {
+    SCOPED_TRACE(strsignal(signal));
     TTestverzeichnis v;
     std::ofstream(v / "auswertung.pdf") << "alt";
     const TProzessAufruf aufruf = Aufruf(Mit(kMitKomma, {"--pdf", "auswertung.pdf"}), v.Pfad(), [] {
+      const rlimit keinKern{0, 0};
+      setrlimit(RLIMIT_CORE, &keinKern);
       if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(125);
     });
     TLaufenderProzess prozess = ProzessStarten(aufruf);
@@ -405,3 +418,214 @@ TEST(WerkzeugZiele, SignalVorDemUmbenennenHinterlaesstKeineTemporaereDatei) {
   }
 }
 #endif
+
+// Two names swapped back and forth while the tool replaces one of them: a
+// file and a symlink to a private file. Whatever the tool sees, the attributes
+// it keeps are those of the file it replaces; the private file never gets the
+// other one's owner or mode.
+TEST(WerkzeugZiele, VertauschteNamenGebenRechteNieAnEineAndereDatei) {
+  TTestverzeichnis v;
+  const fs::path datei = v / "out.pdf", link = v / "alt", opfer = v / "victim";
+  std::ofstream(datei) << "alt";
+  std::ofstream(opfer) << "geheim";
+  ASSERT_EQ(chmod(datei.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(opfer.c_str(), 0600), 0);
+  const bool alsRoot = geteuid() == 0;
+  if (alsRoot) {
+    ASSERT_EQ(chown(datei.c_str(), 65534, 65534), 0);
+  }
+  fs::create_symlink("victim", link);
+  if (syscall(SYS_renameat2, AT_FDCWD, datei.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE) != 0)
+    GTEST_SKIP() << "RENAME_EXCHANGE is not available here";
+
+  const pid_t wechsler = fork();
+  ASSERT_GE(wechsler, 0);
+  if (wechsler == 0) {
+    for (;;)
+      syscall(SYS_renameat2, AT_FDCWD, datei.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
+  }
+  const auto pruefen = [&](const fs::path& pfad, mode_t modus, uid_t eigentuemer) {
+    struct stat st {};
+    if (lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    EXPECT_EQ(st.st_mode & 07777, modus) << pfad;
+    if (alsRoot) {
+      EXPECT_EQ(st.st_uid, eigentuemer) << pfad;
+    }
+  };
+  for (int lauf = 0; lauf < 150 && !HasFailure(); ++lauf) {
+    SCOPED_TRACE(lauf);
+    const TLauf l = Starten(Mit(kMitKomma, {"--pdf", "out.pdf"}), v.Pfad());
+    EXPECT_EQ(l.signal, 0);
+    EXPECT_TRUE(l.code == 0 || l.code == 3) << l.code << l.fehler;
+    pruefen(opfer, 0600, 0);
+    pruefen(datei, 0666, 65534);
+    pruefen(link, 0666, 65534);
+    const std::string inhalt = Lesen(opfer);
+    EXPECT_TRUE(inhalt == "geheim" || IstPdf(inhalt));
+  }
+  kill(wechsler, SIGKILL);
+  waitpid(wechsler, nullptr, 0);
+  pruefen(opfer, 0600, 0);
+  pruefen(datei, 0666, 65534);
+  pruefen(link, 0666, 65534);
+  for (const std::string& name : v.Inhalt()) EXPECT_NE(name.rfind(".mietspiegel-", 0), 0u) << name;
+}
+
+// /dev/stdout, /dev/fd/1 and /proc/self/fd/1 name the tool's own stdout: the
+// PDF goes into that open descriptor, after whatever it holds, and the file
+// behind it is neither truncated nor replaced. Stdout is a file of the test's.
+TEST(WerkzeugZiele, EigeneStandardausgabeAlsZielWirdNichtErsetzt) {
+  struct Fall {
+    const char* name;
+    const char* ziel;
+    int art;        // O_APPEND or O_TRUNC
+    bool auchText;  // --format text first
+  };
+  const Fall faelle[] = {
+      {"appended to a log", "/dev/stdout", O_APPEND, false},
+      {"after the text", "/dev/stdout", O_TRUNC, true},
+      {"appended, by descriptor", "/dev/fd/1", O_APPEND, true},
+      {"appended, through proc", "/proc/self/fd/1", O_APPEND, false},
+  };
+  const TLauf nurText = Starten(Mit(kMitKomma, {"--format", "text"}), fs::temp_directory_path());
+  ASSERT_EQ(nurText.code, 0);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TTestverzeichnis v;
+    const fs::path log = v / "log.txt";
+    std::ofstream(log) << "log\n";
+    struct stat vorher {};
+    ASSERT_EQ(stat(log.c_str(), &vorher), 0);
+    std::vector<std::string> argumente = kMitKomma;
+    if (f.auchText) argumente = Mit(argumente, {"--format", "text"});
+    TProzessAufruf aufruf = Aufruf(Mit(argumente, {"--pdf", f.ziel}), v.Pfad(), [&] {
+      const int fd = open(log.c_str(), O_WRONLY | f.art);
+      if (fd < 0 || dup2(fd, 1) != 1) _exit(124);
+    });
+    const TLauf l = Laufen(aufruf);
+    EXPECT_EQ(l.code, 0) << l.fehler;
+    std::string erwartet = f.art == O_APPEND ? "log\n" : "";
+    if (f.auchText) erwartet += nurText.aus;
+    const std::string inhalt = Lesen(log);
+    EXPECT_EQ(inhalt.substr(0, erwartet.size()), erwartet);
+    EXPECT_TRUE(IstPdf(inhalt.substr(std::min(erwartet.size(), inhalt.size()))));
+    struct stat nachher {};
+    ASSERT_EQ(stat(log.c_str(), &nachher), 0);
+    EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+    EXPECT_EQ(v.Inhalt(), std::vector<std::string>{"log.txt"});
+  }
+}
+
+// The directory is renamed while the tool writes into it: nothing is left in
+// it under either name but the old file, and the tool says so with exit 3.
+TEST(WerkzeugZiele, UmbenanntesVerzeichnisBehaeltKeineTemporaereDatei) {
+  TTestverzeichnis v;
+  fs::create_directory(v / "ordner");
+  std::ofstream(v / "ordner" / "auswertung.pdf") << "alt";
+  const TProzessAufruf aufruf =
+      Aufruf(Mit(kMitKomma, {"--pdf", "ordner/auswertung.pdf"}), v.Pfad(), [] {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(125);
+      });
+  TLaufenderProzess prozess = ProzessStarten(aufruf);
+  const pid_t pid = prozess.Pid;
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  if (!WIFSTOPPED(status)) {
+    ProzessAbwarten(prozess, aufruf);
+    GTEST_SKIP() << "ptrace is not available here";
+  }
+  ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  // Renamed as the tool syncs its temporary file, just before it replaces the target.
+  for (bool umbenannt = false; !umbenannt;) {
+    ASSERT_EQ(ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr), 0);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the tool ended without syncing";
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) continue;
+    __ptrace_syscall_info info{};
+    ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info);
+    if (info.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
+    const auto nr = static_cast<long>(info.entry.nr);
+    if (nr != SYS_fsync && nr != SYS_fdatasync) continue;
+    fs::rename(v / "ordner", v / "umbenannt");
+    umbenannt = true;
+  }
+  ptrace(PTRACE_DETACH, pid, nullptr, nullptr);
+  const TProzessErgebnis l = ProzessAbwarten(prozess, aufruf);
+  EXPECT_EQ(l.Code, 3) << l.Fehler;
+  EXPECT_NE(l.Fehler.find("Verzeichnis"), std::string::npos) << l.Fehler;
+  EXPECT_EQ(v.Inhalt(), std::vector<std::string>{"umbenannt"});
+  EXPECT_EQ(Namen(v / "umbenannt"), std::vector<std::string>{"auswertung.pdf"});
+  EXPECT_EQ(Lesen(v / "umbenannt" / "auswertung.pdf"), "alt");
+}
+
+// Long names: a path that fits PATH_MAX is written, whatever the length of
+// the temporary file's name; a name part or path that does not fit is
+// refused with a German reason.
+TEST(WerkzeugZiele, LangeNamenBisZurGrenzeGeschriebenDarueberVerstaendlichAbgelehnt) {
+  TTestverzeichnis v;
+  // Directories of 200 bytes until the whole name is 4,076 bytes long.
+  fs::path tief = v.Pfad();
+  while (tief.string().size() + 1 + 200 + 1 + 40 < 4076) {
+    tief /= std::string(200, 'o');
+    ASSERT_EQ(mkdir(tief.c_str(), 0755), 0);
+  }
+  const std::string genau =
+      tief.string() + "/" + std::string(4076 - tief.string().size() - 1 - 4, 'a') + ".pdf";
+  ASSERT_EQ(genau.size(), 4076u);
+  const TLauf l = Starten(Mit(kMitKomma, {"--pdf", genau}), v.Pfad());
+  EXPECT_EQ(l.code, 0) << l.fehler;
+  EXPECT_TRUE(IstPdf(Lesen(genau)));
+  EXPECT_EQ(Namen(tief).size(), 1u);
+
+  struct Fall {
+    const char* name;
+    std::string pdf;
+  };
+  const Fall faelle[] = {
+      {"name part of 256 bytes", std::string(252, 'b') + ".pdf"},
+      {"path of 4,096 bytes",
+       tief.string() + "/" + std::string(4096 - tief.string().size() - 1, 'c')},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const TLauf zuLang = Starten(Mit(kMitKomma, {"--pdf", f.pdf}), v.Pfad());
+    EXPECT_EQ(zuLang.code, 3) << zuLang.fehler;
+    EXPECT_NE(zuLang.fehler.find("zu lang"), std::string::npos) << zuLang.fehler;
+  }
+  EXPECT_EQ(Namen(tief).size(), 1u);
+}
+
+// Run as an ordinary user: the reason names what is really in the way.
+TEST(WerkzeugZiele, MeldungNenntWasWirklichImWegIst) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to set up files of other users";
+  TTestverzeichnis v;
+  ASSERT_EQ(chmod(v.Pfad().c_str(), 0755), 0);
+  struct Fall {
+    const char* name;
+    mode_t verzeichnis;  // the mode of the directory the file is in
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {"writable file, directory not", 0755, "Datei selbst"},
+      {"someone else's file in a sticky directory", 01777, "Sticky-Bit"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const fs::path ordner = v / "ordner";
+    fs::remove_all(ordner);
+    ASSERT_EQ(mkdir(ordner.c_str(), f.verzeichnis), 0);
+    ASSERT_EQ(chmod(ordner.c_str(), f.verzeichnis), 0);
+    std::ofstream(ordner / "a.pdf") << "alt";
+    ASSERT_EQ(chmod((ordner / "a.pdf").c_str(), 0666), 0);
+    TProzessAufruf aufruf = Aufruf(Mit(kMitKomma, {"--pdf", "ordner/a.pdf"}), v.Pfad());
+    aufruf.AlsNutzer = true;
+    const TLauf l = Laufen(aufruf);
+    if (l.code == 122) GTEST_SKIP() << "the tool is out of an ordinary user's reach here";
+    EXPECT_EQ(l.code, 3) << l.fehler;
+    EXPECT_NE(l.fehler.find(f.grund), std::string::npos) << l.fehler;
+    EXPECT_EQ(l.fehler.find("keine Schreibberechtigung für das Verzeichnis"), std::string::npos)
+        << l.fehler;
+    EXPECT_EQ(Lesen(ordner / "a.pdf"), "alt");
+    EXPECT_EQ(Namen(ordner), std::vector<std::string>{"a.pdf"});
+  }
+}
