@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <iostream>
 #include <unistd.h>
@@ -106,10 +107,7 @@ bool PdfSchreiben(const TDokument& dok, const std::string& datei, char* programm
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  NotausgaengeEinrichten();
+int Ausfuehren(int argc, char** argv) {
   StandardkanaeleBelegen();
   // A reader that has gone away is reported as a failed write, and the PDF is still written.
   std::signal(SIGPIPE, SIG_IGN);
@@ -161,4 +159,16 @@ int main(int argc, char** argv) {
         !AufStdout(Ausgabetext(auswertung, dok, m, erhoehung, o->Format.value_or("styled")));
   if (o->PdfDatei && !PdfSchreiben(dok, *o->PdfDatei, argv[0])) return 3;
   return ausgabeVerloren ? kStdoutNichtGeschrieben : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  NotausgaengeEinrichten();
+  try {
+    return Ausfuehren(argc, argv);
+  } catch (...) {
+    // The handler installed above reports the exception being handled here.
+    std::terminate();
+  }
 }
