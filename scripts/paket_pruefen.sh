@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build directory (default: build), unpacks it
-# into a scratch root and checks it: its files, its Depends, the desktop file,
-# the AppStream metainfo, the man page, and the unpacked tool writing a PDF.
+# Builds the Debian package as packagers do (a release build without the tests,
+# in build/paket unless another directory is given), unpacks it into a scratch
+# root and checks it: its files, its Depends, the desktop file, the AppStream
+# metainfo, the man page, and the unpacked tool writing a PDF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bau=$(realpath "${1:-build}")
-if ! ausgabe=$(cd "$bau" && cpack -G DEB 2>&1); then
+bau=$(realpath -m "${1:-build/paket}")
+if ! ausgabe=$(cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DMIETSPIEGEL_WERROR=ON 2>&1 && cmake --build "$bau" -j"$(nproc)" 2>&1 &&
+    cd "$bau" && rm -f mietspiegel_*.deb && cpack -G DEB 2>&1); then
   echo "$ausgabe"
   exit 1
 fi
