@@ -11,13 +11,21 @@ foreach(groesse 16 32 48 64 128 256)
 endforeach()
 install(FILES ${RES}/icons/mietspiegel.svg DESTINATION share/icons/hicolor/scalable/apps)
 
-# The tool's man page, compressed as Debian installs man pages.
-set(MANPAGE ${CMAKE_CURRENT_BINARY_DIR}/mietspiegel-auswertung.1.gz)
-add_custom_command(OUTPUT ${MANPAGE}
-  COMMAND sh -c "gzip -9 -n -c \"$0\" > \"$1\"" ${RES}/mietspiegel-auswertung.1 ${MANPAGE}
-  DEPENDS ${RES}/mietspiegel-auswertung.1 VERBATIM)
-add_custom_target(manpage ALL DEPENDS ${MANPAGE})
-install(FILES ${MANPAGE} DESTINATION share/man/man1)
+# The man pages with the version of project(), compressed as Debian installs
+# them. tool_tests hold the tool's page against its --help.
+set(MANPAGES mietspiegel-auswertung)
+set(MANPAGE_ARCHIVES)
+foreach(seite ${MANPAGES})
+  configure_file(${RES}/${seite}.1.in ${CMAKE_CURRENT_BINARY_DIR}/${seite}.1 @ONLY)
+  set(archiv ${CMAKE_CURRENT_BINARY_DIR}/${seite}.1.gz)
+  add_custom_command(OUTPUT ${archiv}
+    COMMAND sh -c "gzip -9 -n -c \"$0\" > \"$1\"" ${CMAKE_CURRENT_BINARY_DIR}/${seite}.1 ${archiv}
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${seite}.1 VERBATIM)
+  list(APPEND MANPAGE_ARCHIVES ${archiv})
+endforeach()
+set(MANSEITE_WERKZEUG ${CMAKE_CURRENT_BINARY_DIR}/mietspiegel-auswertung.1)
+add_custom_target(manpage ALL DEPENDS ${MANPAGE_ARCHIVES})
+install(FILES ${MANPAGE_ARCHIVES} DESTINATION share/man/man1)
 
 # The fonts are compiled into both programs; their licence goes along.
 install(FILES ${RES}/schriften/OFL.txt DESTINATION share/doc/mietspiegel RENAME OFL-Schriften.txt)

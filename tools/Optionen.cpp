@@ -4,12 +4,14 @@
 #include <string_view>
 #include <utility>
 
+#include "core/Version.h"
+
 const char* const kAufruf =
     "Aufruf: mietspiegel-auswertung [--baualter N] [--wohnlage N]\n"
     "         [--modernisierung voll|teil|keine] [--bad vor1980|nach1990]\n"
     "         [--ausstattung N] [--isolierverglasung] [--wohnflaeche TEXT]\n"
     "         [--miete TEXT] [--dezimaltrennzeichen ,|.] [--format styled|text]\n"
-    "         [--pdf DATEI]\n"
+    "         [--pdf DATEI] [--help] [--version]\n"
     "  --baualter 1-6, --wohnlage 1-3, --ausstattung 1-3 (0 oder fehlend: keine Angabe)\n"
     "  --miete TEXT:    jetzige Nettokaltmiete in Euro im Monat, eine positive Zahl\n"
     "                   (leer: keine Angabe); vergleicht sie mit der Spanne\n"
@@ -24,10 +26,19 @@ const char* const kAufruf =
     "                   ohne es zu ersetzen; eine FIFO wartet auf ihren Leser.\n"
     "                   Verzeichnisse, Blockgeräte, Sockets und Verknüpfungen ins Leere\n"
     "                   werden abgelehnt (Exit-Code 3).\n"
+    "  --help, -h:      diese Hilfe ausgeben\n"
+    "  --version:       die Version ausgeben\n"
     "Exit-Code: 0 erfolgreich, 1 Angaben unvollständig, 2 falscher Aufruf,\n"
     "           3 PDF nicht geschrieben,\n"
     "           4 Standardausgabe nicht geschrieben (geschlossen, voll oder ohne Leser;\n"
     "             die PDF-Datei wird trotzdem geschrieben)\n";
+
+std::string Versionstext() { return std::string("mietspiegel-auswertung ") + kVersion + '\n'; }
+
+std::string Hilfetext() {
+  return "mietspiegel-auswertung " + std::string(kVersion) +
+         ": eine Wohnung nach dem Mietspiegel der Stadt Haldenfurt auswerten\n" + kAufruf;
+}
 
 namespace {
 
@@ -58,6 +69,10 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
     }
     if (name == "--help" || name == "-h") {
       o.Hilfe = true;
+      continue;
+    }
+    if (name == "--version") {
+      o.Version = true;
       continue;
     }
     const bool mitWert = name == "--baualter" || name == "--wohnlage" || name == "--ausstattung" ||

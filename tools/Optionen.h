@@ -12,9 +12,14 @@ struct TOptionen {
   std::optional<std::string> Format;        // "styled" or "text"
   std::optional<std::string> PdfDatei;
   bool Hilfe = false;
+  bool Version = false;
 };
 
 extern const char* const kAufruf;  // the usage text
+
+// What --help and --version print: both name the version.
+std::string Hilfetext();
+std::string Versionstext();
 
 // Nothing (and a reason in `fehler`) when the arguments are wrong.
 std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::string& fehler);
