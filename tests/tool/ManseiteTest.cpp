@@ -27,7 +27,8 @@ std::string Abschnitt(const std::string& text, const std::string& anfang) {
   return text.substr(von, bis == std::string::npos ? std::string::npos : bis - von);
 }
 
-std::set<std::string> Treffer(const std::string& text, const std::regex& muster, int gruppe = 0) {
+std::set<std::string> Treffer(const std::string& text, const std::regex& muster,
+                              std::size_t gruppe = 0) {
   std::set<std::string> treffer;
   for (std::sregex_iterator i(text.begin(), text.end(), muster), ende; i != ende; ++i)
     treffer.insert((*i)[gruppe]);
