@@ -15,7 +15,7 @@ scripts/bauen.sh -DMIETSPIEGEL_WERROR=ON
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 900)
 
 echo "== Debian-Paket"
-scripts/paket_pruefen.sh build
+scripts/paket_pruefen.sh
 
 echo "== Formatierung, Schichtenregel, clang-tidy"
 scripts/format_pruefen.sh

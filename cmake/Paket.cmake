@@ -11,26 +11,61 @@ foreach(groesse 16 32 48 64 128 256)
 endforeach()
 install(FILES ${RES}/icons/mietspiegel.svg DESTINATION share/icons/hicolor/scalable/apps)
 
-# The tool's man page, compressed as Debian installs man pages.
-set(MANPAGE ${CMAKE_CURRENT_BINARY_DIR}/mietspiegel-auswertung.1.gz)
-add_custom_command(OUTPUT ${MANPAGE}
-  COMMAND sh -c "gzip -9 -n -c \"$0\" > \"$1\"" ${RES}/mietspiegel-auswertung.1 ${MANPAGE}
-  DEPENDS ${RES}/mietspiegel-auswertung.1 VERBATIM)
-add_custom_target(manpage ALL DEPENDS ${MANPAGE})
-install(FILES ${MANPAGE} DESTINATION share/man/man1)
+# The man pages with the version of project(), compressed as Debian installs
+# them. tool_tests hold the tool's page against its --help.
+set(MANPAGES mietspiegel mietspiegel-auswertung)
+set(MANPAGE_ARCHIVES)
+foreach(seite ${MANPAGES})
+  configure_file(${RES}/${seite}.1.in ${CMAKE_CURRENT_BINARY_DIR}/${seite}.1 @ONLY)
+  set(archiv ${CMAKE_CURRENT_BINARY_DIR}/${seite}.1.gz)
+  add_custom_command(OUTPUT ${archiv}
+    COMMAND sh -c "gzip -9 -n -c \"$0\" > \"$1\"" ${CMAKE_CURRENT_BINARY_DIR}/${seite}.1 ${archiv}
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${seite}.1 VERBATIM)
+  list(APPEND MANPAGE_ARCHIVES ${archiv})
+endforeach()
+set(MANSEITE_WERKZEUG ${CMAKE_CURRENT_BINARY_DIR}/mietspiegel-auswertung.1)
+add_custom_target(manpage ALL DEPENDS ${MANPAGE_ARCHIVES})
+install(FILES ${MANPAGE_ARCHIVES} DESTINATION share/man/man1)
 
 # The fonts are compiled into both programs; their licence goes along.
 install(FILES ${RES}/schriften/OFL.txt DESTINATION share/doc/mietspiegel RENAME OFL-Schriften.txt)
+
+# The machine-readable copyright file: our code and the fonts, with the OFL's
+# text taken from OFL.txt, each line indented and blank lines as " .".
+file(READ ${RES}/schriften/OFL.txt OFL_TEXT)
+string(FIND "${OFL_TEXT}" "SIL OPEN FONT LICENSE" OFL_ANFANG)
+string(SUBSTRING "${OFL_TEXT}" ${OFL_ANFANG} -1 OFL_TEXT)
+string(STRIP "${OFL_TEXT}" OFL_TEXT)
+string(REGEX REPLACE "\n\n" "\n.\n" OFL_TEXT "${OFL_TEXT}")
+string(REGEX REPLACE "\n" "\n " OFL_TEXT " ${OFL_TEXT}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${RES}/schriften/OFL.txt)
+configure_file(${RES}/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION share/doc/mietspiegel)
+
+# The Debian changelog, compressed; scripts/paket_pruefen.sh checks that its
+# newest entry names the package's version.
+set(CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
+add_custom_command(OUTPUT ${CHANGELOG}
+  COMMAND sh -c "gzip -9 -n -c \"$0\" > \"$1\"" ${RES}/changelog ${CHANGELOG}
+  DEPENDS ${RES}/changelog VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${CHANGELOG})
+install(FILES ${CHANGELOG} DESTINATION share/doc/mietspiegel)
+
+# Tags that cannot apply to a package CPack builds, each with its reason.
+install(FILES ${RES}/lintian-overrides DESTINATION share/lintian/overrides RENAME mietspiegel)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mietspiegel)
 set(CPACK_PACKAGE_VENDOR "Quartierbund e. V.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# A Debian revision: the package is not native, so its changelog is changelog.Debian.gz.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Mietspiegelrechner der Stadt Haldenfurt")
+# Lines of at most 80 characters (lintian: extended-description-line-too-long).
 set(CPACK_PACKAGE_DESCRIPTION
-    "Ermittelt die Mietspanne einer Wohnung nach dem Mietspiegel der Stadt Haldenfurt\n\
-und zeigt die Auswertung als A4-Seiten zum Drucken oder Speichern als PDF.\n\
-mietspiegel-auswertung erstellt dieselbe Auswertung ohne Fenster.")
+    "Ermittelt die Mietspanne einer Wohnung nach dem Mietspiegel der Stadt\n\
+Haldenfurt und zeigt die Auswertung als A4-Seiten zum Drucken oder Speichern\n\
+als PDF. mietspiegel-auswertung erstellt dieselbe Auswertung ohne Fenster.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -16,14 +16,8 @@ convert -size 32x32 xc:none \
   -fill none -stroke '#1b7a2a' -strokewidth 6 \
   -draw 'stroke-linecap round stroke-linejoin round polyline 5,17 12,25 27,7' -colors 255 PNG8:haken.png
 
-# Program icon: a house with a euro sign, 16 colours, 32 x 32.
-convert -size 32x32 xc:none \
-  -fill '#c0392b' -stroke '#7b1d14' -strokewidth 1 -draw 'polygon 16,2 30,14 2,14' \
-  -fill '#f3e3b5' -stroke '#6d5a2c' -draw 'rectangle 5,14 27,30' \
-  -stroke none -fill '#1f4e9a' -font "$schrift" -pointsize 15 -gravity center \
-  -annotate +0+7 '€' -colors 16 PNG8:programm.png
-
-# The desktop icons in hicolor: the program icon as SVG (the euro sign taken
+# The program icon, a house with a euro sign, for the windows and in hicolor
+# for the desktop: as SVG (the euro sign taken
 # from the font as a path, so the SVG needs no font) and at several sizes.
 mkdir -p icons
 /usr/bin/python3 - "$schrift" > icons/mietspiegel.svg <<'PY'
@@ -34,7 +28,7 @@ from fontTools.ttLib import TTFont
 schrift = TTFont(sys.argv[1])
 glyphen = schrift.getGlyphSet()
 euro = glyphen[schrift.getBestCmap()[0x20AC]]
-s = 15 / schrift["head"].unitsPerEm  # 15 pixels per em, as in programm.png
+s = 15 / schrift["head"].unitsPerEm  # 15 pixels per em at 32 px
 stift = SVGPathPen(glyphen, lambda v: f"{v:.3f}".rstrip("0").rstrip("."))
 euro.draw(TransformPen(stift, (s, 0, 0, -s, 16 - 556.5 * s, 23 + 705 * s)))
 print(f'''<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">

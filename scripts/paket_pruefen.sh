@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build directory (default: build), unpacks it
-# into a scratch root and checks it: its files, its Depends, the desktop file,
-# the AppStream metainfo, the man page, and the unpacked tool writing a PDF.
+# Builds the Debian package as packagers do (a release build without the tests,
+# in build/paket unless another directory is given), unpacks it into a scratch
+# root and checks it: its files, its Depends, the desktop file, the AppStream
+# metainfo, the man pages, one version everywhere, lintian, and the unpacked
+# tool writing a PDF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bau=$(realpath "${1:-build}")
-if ! ausgabe=$(cd "$bau" && cpack -G DEB 2>&1); then
+bau=$(realpath -m "${1:-build/paket}")
+if ! ausgabe=$(cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DMIETSPIEGEL_WERROR=ON 2>&1 && cmake --build "$bau" -j"$(nproc)" 2>&1 &&
+    cd "$bau" && rm -f mietspiegel_*.deb && cpack -G DEB 2>&1); then
   echo "$ausgabe"
   exit 1
 fi
@@ -26,10 +30,11 @@ pruefen() { # Beschreibung, Befehl...
 for datei in usr/bin/mietspiegel usr/bin/mietspiegel-auswertung \
   usr/share/applications/mietspiegel.desktop \
   usr/share/metainfo/de.quartierbund.mietspiegel.metainfo.xml \
-  usr/share/man/man1/mietspiegel-auswertung.1.gz \
+  usr/share/man/man1/mietspiegel.1.gz usr/share/man/man1/mietspiegel-auswertung.1.gz \
   usr/share/icons/hicolor/scalable/apps/mietspiegel.svg \
   usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/mietspiegel.png \
-  usr/share/doc/mietspiegel/OFL-Schriften.txt; do
+  usr/share/doc/mietspiegel/OFL-Schriften.txt usr/share/doc/mietspiegel/copyright \
+  usr/share/doc/mietspiegel/changelog.Debian.gz; do
   pruefen "$datei fehlt im Paket" test -s "$wurzel/$datei"
 done
 # The fonts travel inside the programs.
@@ -48,8 +53,31 @@ pruefen "Depends nennt Pakete für Entwickler: $depends" \
 pruefen "desktop-file-validate" desktop-file-validate "$wurzel/usr/share/applications/mietspiegel.desktop"
 pruefen "appstreamcli validate" appstreamcli validate --no-net --pedantic \
   "$wurzel/usr/share/metainfo/de.quartierbund.mietspiegel.metainfo.xml" >/dev/null
-pruefen "Man-Seite" bash -c "zcat '$wurzel/usr/share/man/man1/mietspiegel-auswertung.1.gz' |
-  LC_ALL=C.UTF-8 groff -man -Tutf8 -K utf8 -ww -z 2>&1 | (! grep .)"
+for seite in mietspiegel mietspiegel-auswertung; do
+  pruefen "Man-Seite $seite" bash -c "zcat '$wurzel/usr/share/man/man1/$seite.1.gz' |
+    LC_ALL=C.UTF-8 groff -man -Tutf8 -K utf8 -ww -z 2>&1 | (! grep .)"
+done
+
+# One version: the package's (without its Debian revision) is the tool's, the
+# man pages' and that of the changelog's newest entry.
+version=$(dpkg-deb -f "$paket" Version)
+pruefen "--version nennt nicht $version" bash -c \
+  "'$wurzel/usr/bin/mietspiegel-auswertung' --version | grep -qxF 'mietspiegel-auswertung ${version%-*}'"
+for seite in mietspiegel mietspiegel-auswertung; do
+  pruefen "die Man-Seite $seite nennt nicht ${version%-*}" bash -c \
+    "zcat '$wurzel/usr/share/man/man1/$seite.1.gz' | grep -q '^\.TH .*Haldenfurt ${version%-*}\"'"
+done
+zcat "$wurzel/usr/share/doc/mietspiegel/changelog.Debian.gz" >"$wurzel/changelog"
+chronik=$(dpkg-parsechangelog -l "$wurzel/changelog" -S Version)
+pruefen "der neueste Eintrag im changelog ist $chronik, das Paket $version" test "$chronik" = "$version"
+
+# lintian with no error, warning or note left; resources/lintian-overrides
+# names the tags that cannot apply to a package CPack builds, and why.
+if ! befund=$(lintian --fail-on error,warning,info --display-info --pedantic "$paket" 2>&1); then
+  echo "$befund"
+  echo "FEHLER: lintian"
+  fehler=1
+fi
 
 # The unpacked tool writes the longest evaluation as a two-page PDF.
 pdf="$wurzel/auswertung.pdf"

@@ -3,7 +3,7 @@
 set -euo pipefail
 pakete=(g++ cmake make nlohmann-json3-dev qt6-base-dev libgl-dev libfontconfig-dev libfreetype-dev fonts-liberation2 libgtest-dev
         libbenchmark-dev poppler-utils clang libclang-rt-14-dev clang-format clang-tidy
-        python3-pypdf fonts-dejavu-core dpkg-dev desktop-file-utils appstream groff-base
+        python3-pypdf fonts-dejavu-core dpkg-dev desktop-file-utils appstream groff-base lintian
         qt6-translations-l10n
         xvfb openbox xdotool dbus-x11 dbus at-spi2-core python3-pyatspi x11-utils imagemagick)
 fehlend=()

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Angabenpruefung.h"
+#include "core/Version.h"
 #include "tools/Sichtbar.h"
 
 const char* const kAufruf =
@@ -16,7 +17,7 @@ const char* const kAufruf =
     "         [--mietbeginn DATUM=BETRAG [--erhoehung DATUM=BETRAG]...\n"
     "          [--modernisierung-ab DATUM=BETRAG]... [--senkung DATUM=BETRAG]...\n"
     "          --zugang DATUM --verlangt BETRAG [--verlangt-ab DATUM]\n"
-    "          [--kappungsgrenze 15|20]]\n"
+    "          [--kappungsgrenze 15|20]] [--help] [--version]\n"
     "  --baualter 1-6, --wohnlage 1-3, --ausstattung 1-3 (0 oder fehlend: keine Angabe)\n"
     "  --modernisierung voll verlangt --bad; --wohnflaeche muss größer als 0 sein\n"
     "  --miete TEXT:    jetzige Nettokaltmiete in Euro im Monat, ein positiver Betrag\n"
@@ -53,11 +54,20 @@ const char* const kAufruf =
     "                   ohne es zu ersetzen; eine FIFO wartet auf ihren Leser.\n"
     "                   Verzeichnisse, Blockgeräte, Sockets und Verknüpfungen ins Leere\n"
     "                   werden abgelehnt (Exit-Code 3).\n"
+    "  --help, -h:      diese Hilfe ausgeben\n"
+    "  --version:       die Version ausgeben\n"
     "Exit-Code: 0 erfolgreich, 1 Angaben unvollständig, 2 falscher Aufruf oder\n"
     "           unzulässige Angabe oder Mietspiegeldatei,\n"
     "           3 PDF nicht geschrieben,\n"
     "           4 Standardausgabe nicht geschrieben (geschlossen, voll oder ohne Leser;\n"
     "             die PDF-Datei wird trotzdem geschrieben)\n";
+
+std::string Versionstext() { return std::string("mietspiegel-auswertung ") + kVersion + '\n'; }
+
+std::string Hilfetext() {
+  return "mietspiegel-auswertung " + std::string(kVersion) +
+         ": eine Wohnung nach dem Mietspiegel der Stadt Haldenfurt auswerten\n" + kAufruf;
+}
 
 namespace {
 
@@ -92,6 +102,10 @@ std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::s
     }
     if (name == "--help" || name == "-h") {
       o.Hilfe = true;
+      continue;
+    }
+    if (name == "--version") {
+      o.Version = true;
       continue;
     }
     const bool mitWert = name == "--baualter" || name == "--wohnlage" || name == "--ausstattung" ||

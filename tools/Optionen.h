@@ -17,9 +17,14 @@ struct TOptionen {
   // The rent-increase check: all of --mietbeginn, --zugang and --verlangt, or none.
   std::optional<TMieterhoehungstexte> Erhoehung;
   std::optional<int> Kappungsgrenze;  // default: the rent index's
+  bool Version = false;
 };
 
 extern const char* const kAufruf;  // the usage text
+
+// What --help and --version print: both name the version.
+std::string Hilfetext();
+std::string Versionstext();
 
 // Nothing (and a reason in `fehler`) when the arguments are wrong.
 std::optional<TOptionen> OptionenLesen(int argc, const char* const* argv, std::string& fehler);

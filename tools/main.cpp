@@ -117,7 +117,8 @@ int Ausfuehren(int argc, char** argv) {
     std::cerr << "mietspiegel-auswertung: " << Sichtbar(fehler) << "\n" << kAufruf;
     return 2;
   }
-  if (o->Hilfe) return AufStdout(kAufruf) ? 0 : kStdoutNichtGeschrieben;
+  if (o->Hilfe) return AufStdout(Hilfetext()) ? 0 : kStdoutNichtGeschrieben;
+  if (o->Version) return AufStdout(Versionstext()) ? 0 : kStdoutNichtGeschrieben;
   const char trenn = o->Dezimaltrennzeichen ? *o->Dezimaltrennzeichen : SystemDezimaltrennzeichen();
   const TMietspiegelGelesen mietspiegel = o->MietspiegelDatei
                                               ? MietspiegeldateiLesen(*o->MietspiegelDatei)

@@ -74,7 +74,11 @@ void AnwendungEinrichten() {
   Q_INIT_RESOURCE(fenster);
   QApplication::setApplicationName(QStringLiteral("Mietspiegel Haldenfurt"));
   QGuiApplication::setDesktopFileName(QStringLiteral("mietspiegel"));
-  QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/fenster/programm.png"))));
+  // Every size the package installs: the window manager picks what fits.
+  QIcon symbol;
+  for (const int groesse : {16, 32, 48, 64, 128, 256})
+    symbol.addFile(QStringLiteral(":/fenster/symbol/%1.png").arg(groesse), QSize(groesse, groesse));
+  QApplication::setWindowIcon(symbol);
   QApplication::setFont(Schrift(11));
   QtUebersetzungLaden(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/Version.h"
 #include "pages/Logos.h"
 #include "widgets/Bedienung.h"
 #include "widgets/Fensterhilfen.h"
@@ -82,6 +83,7 @@ TForm7::TForm7() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::W
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QStringList zeilen;
   for (const char* zeile : kInformation) zeilen << QString::fromUtf8(zeile);
+  zeilen << QString() << QStringLiteral("Programmversion ") + QString::fromUtf8(kVersion);
   Memo1->setPlainText(zeilen.join(QLatin1Char('\n')));
 }
 

@@ -315,3 +315,14 @@ TEST(Bildschirmleser, JedeEingabeHatEinenNamen) {
       EXPECT_EQ(QAccessible::queryAccessibleInterface(option)->role(), QAccessible::RadioButton);
     }
 }
+
+// The window icon holds every size the package installs, so a task bar or
+// a window switcher asking for 256 px gets a sharp picture, not 32 px scaled up.
+TEST(Fenstersymbol, HatJedeInstallierteGroesseBis256) {
+  const QIcon symbol = QApplication::windowIcon();
+  const QList<QSize> groessen = symbol.availableSizes();
+  for (const int groesse : {16, 32, 48, 64, 128, 256})
+    EXPECT_TRUE(groessen.contains(QSize(groesse, groesse))) << groesse;
+  EXPECT_EQ(symbol.pixmap(QSize(256, 256)).size(), QSize(256, 256));
+  EXPECT_EQ(symbol.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+}

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "Oberflaeche.h"
+#include "core/Version.h"
 #include "dialogs/AngabenLesen.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -223,7 +224,10 @@ TEST_F(Oberflaeche, InfoSchliesstMitEscapeUndOk) {
   }
   EXPECT_TRUE(Form7->Memo1->isReadOnly());
   const QStringList zeilen = Form7->Memo1->toPlainText().split(QLatin1Char('\n'));
-  ASSERT_EQ(zeilen.size(), 21);
+  ASSERT_EQ(zeilen.size(), 23);
   EXPECT_EQ(zeilen[0].toStdString(), "M i e t s p i e g e l");
   EXPECT_EQ(zeilen[9].toStdString(), "     Rirozuradiviverein");
+  // The version of project(), after the rights holder.
+  EXPECT_EQ(zeilen[21].toStdString(), "");
+  EXPECT_EQ(zeilen[22].toStdString(), std::string("Programmversion ") + kVersion);
 }

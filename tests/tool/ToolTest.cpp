@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "Werkzeug.h"
+#include "core/Version.h"
 
 TEST(Werkzeug, ExitCodesUndMeldungen) {
   struct Fall {
@@ -39,6 +41,17 @@ TEST(Werkzeug, ExitCodesUndMeldungen) {
       EXPECT_EQ(l.aus, "") << f.name;
     }
   }
+}
+
+TEST(Werkzeug, VersionUndHilfeNennenDieVersionAusCmake) {
+  EXPECT_TRUE(std::regex_match(kVersion, std::regex(R"(\d+\.\d+(\.\d+)*)"))) << kVersion;
+  const TLauf version = Laufen({"--version"});
+  EXPECT_EQ(version.code, 0) << version.fehler;
+  EXPECT_EQ(version.aus, std::string("mietspiegel-auswertung ") + kVersion + "\n");
+  const TLauf hilfe = Laufen({"--help"});
+  EXPECT_EQ(hilfe.code, 0) << hilfe.fehler;
+  EXPECT_EQ(hilfe.aus.rfind(std::string("mietspiegel-auswertung ") + kVersion + ":", 0), 0u)
+      << hilfe.aus;
 }
 
 TEST(Werkzeug, StilausgabeEineUtf8ZeileJeAbsatz) {
