@@ -76,11 +76,11 @@ TEST_F(Manseite, NenntJedeOptionDerHilfeUndUmgekehrt) {
     EXPECT_TRUE(inHilfe.count(option)) << option << " steht nur in der Man-Seite";
 }
 
-// The words an option takes ("--format styled|text") are the man page's too.
+// The words an option takes ("--format styled|text|json") are the man page's too.
 TEST_F(Manseite, NenntJedenWertDerHilfe) {
   const std::set<std::string> auswahl =
       Treffer(hilfe_, std::regex(R"(\[--[a-z0-9-]+ ([a-z0-9]+(?:\|[a-z0-9]+)+)\])"), 1);
-  ASSERT_TRUE(auswahl.count("styled|text")) << hilfe_;
+  ASSERT_TRUE(auswahl.count("styled|text|json")) << hilfe_;
   const std::string optionen = Abschnitt(man_, ".SH OPTIONEN");
   for (const std::string& werte : auswahl)
     for (const std::string& wert : Treffer(werte, std::regex("[a-z0-9]+")))
