@@ -131,7 +131,6 @@ TForm4::TForm4(QWidget* eltern, char dezimaltrennzeichen)
   reaktion(RadioButton3, &TForm4::RadioButton3Click);
   reaktion(RadioButton4, &TForm4::RadioButton4Click);
   reaktion(RadioButton5, &TForm4::RadioButton5Click);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
 void TForm4::showEvent(QShowEvent* ereignis) {

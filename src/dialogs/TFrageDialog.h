@@ -21,9 +21,9 @@ public:
   virtual void AntwortZeigen(const TAngaben& angaben) = 0;
   // Clears every control, as before the first answer.
   void Zuruecksetzen() { AntwortZeigen(TAngaben{}); }
-  // The dialog holds an answer that the check accepts (a blank optional
-  // answer does not count).
-  bool Angegeben() const;
+  // The dialog holds an answer that the check accepts and that is not the
+  // blank sheet's.
+  virtual bool Angegeben() const;
 
   TFrage Frage() const { return frage_; }
 

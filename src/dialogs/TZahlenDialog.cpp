@@ -30,6 +30,10 @@ void TZahlenDialog::FormShow(QObject*) { Edit1->setFocus(); }
 
 std::string TZahlenDialog::Text() const { return Edit1->text().toStdString(); }
 
+bool TZahlenDialog::Angegeben() const {
+  return Text().find_first_not_of(' ') != std::string::npos && TFrageDialog::Angegeben();
+}
+
 void TZahlenDialog::AntwortEintragen(TAngaben& angaben) const { angaben.*antwort_ = Text(); }
 
 void TZahlenDialog::AntwortZeigen(const TAngaben& angaben) {

@@ -42,6 +42,8 @@ public:
   QLabel* Einheit;
 
   std::string Text() const;  // as typed, UTF-8
+  // Blanks only are no answer, as the check reads them.
+  bool Angegeben() const override;
 
   void AntwortEintragen(TAngaben& angaben) const override;
   void AntwortZeigen(const TAngaben& angaben) override;
