@@ -70,7 +70,8 @@ TForm1::TForm1()
   setFont(Schrift(11));
 
   int knoepfe = 0;
-  for (const auto& frage : Fragebogen.Fragen()) knoepfe += frage.Eintrag->Angebot == TAngebot::Knopf;
+  for (const auto& frage : Fragebogen.Fragen())
+    knoepfe += frage.Eintrag->Angebot == TAngebot::Knopf;
   const int zusatz = kFrageabstand * std::max(0, knoepfe - kFrageknoepfe);
 
   MainMenu1 = menuBar();

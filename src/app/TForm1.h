@@ -1,4 +1,5 @@
-// Main window "Quartierbund e. V. - Mietspiegel" with a button per question; owns every other window.
+// Main window "Quartierbund e. V. - Mietspiegel" with a button per question; owns every other
+// window.
 #pragma once
 
 #include <QMainWindow>

@@ -1,4 +1,5 @@
-// The choice dialog: one framed group of options of which the tenant picks one; OK asks the answer check.
+// The choice dialog: one framed group of options of which the tenant picks one; OK asks the answer
+// check.
 #pragma once
 
 #include <QRect>

@@ -14,12 +14,12 @@ TForm8::TForm8(QWidget* eltern, char dezimaltrennzeichen)
            .Groesse = {425, 229},
            .Rahmen = {16, 16, 393, 161},
            .Rahmentext = QStringLiteral("wählen Sie die Ausstattungsmerkmale Ihrer Wohnung aus"),
-           .Optionen =
-               {{{32, 40, 329, 17},
-                 QStringLiteral("Wohnung ohne Heizung, ohne Bad. WC in der Wohnung")},
-                {{32, 64, 345, 17},
-                 QStringLiteral("Wohnung ohne Heizung, mit Bad/WC oder mit Heizung, ohne Bad")},
-                {{32, 88, 353, 17}, QStringLiteral("Wohnung mit Heizung und Bad/WC")}},
+           .Optionen = {{{32, 40, 329, 17},
+                         QStringLiteral("Wohnung ohne Heizung, ohne Bad. WC in der Wohnung")},
+                        {{32, 64, 345, 17},
+                         QStringLiteral(
+                             "Wohnung ohne Heizung, mit Bad/WC oder mit Heizung, ohne Bad")},
+                        {{32, 88, 353, 17}, QStringLiteral("Wohnung mit Heizung und Bad/WC")}},
            .Fett = false,
            .Ok = {336, 192},
            .OkZuerst = true}),

@@ -1,4 +1,5 @@
-// The number dialog: one framed field for a number as typed, with its unit; OK asks the answer check.
+// The number dialog: one framed field for a number as typed, with its unit; OK asks the answer
+// check.
 #pragma once
 
 #include <QRect>

@@ -17,9 +17,8 @@ public:
   TDokument RichEdit1;
 
   // Evaluation entry: empties the document, takes the answer sheet with
-  // AngabenLesen, composes it with the Haldenfurt edition and opens a preview of its own; returns only
-  // when that preview has closed (a nested event loop keeps the main window
-  // usable meanwhile).
+  // AngabenLesen, composes it with the Haldenfurt edition and opens a preview of its own; returns
+  // only when that preview has closed (a nested event loop keeps the main window usable meanwhile).
   void SpeedButton1Click(QObject* Sender);
 
   // Runs when each preview window closes: hides this form.

@@ -1,4 +1,5 @@
-// The save dialog's layer: every file name the program asks for to save goes through SpeichernUnter.
+// The save dialog's layer: every file name the program asks for to save goes through
+// SpeichernUnter.
 #pragma once
 
 #include <QFileDialog>
@@ -15,6 +16,6 @@ QString SpeichernUnter(QWidget* eltern, const QString& titel, const QString& vor
 
 // Tests replace the dialog to read its question and answer it; an empty
 // function restores the real one.
-using TSpeicherfunktion = std::function<QString(const QString& titel, const QString& vorschlag,
-                                                const QString& filter)>;
+using TSpeicherfunktion =
+    std::function<QString(const QString& titel, const QString& vorschlag, const QString& filter)>;
 void SpeichernUnterErsetzen(TSpeicherfunktion funktion);

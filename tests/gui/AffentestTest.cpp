@@ -14,11 +14,11 @@
 #include <random>
 #include <sstream>
 
+#include "Angabensetzen.h"
 #include "Oberflaeche.h"
 #include "core/Angabenpruefung.h"
 #include "core/Auswertung.h"
 #include "core/Zahlen.h"
-#include "Angabensetzen.h"
 #include "dialogs/TForm10.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -119,13 +119,15 @@ private:
                     ? QApplication::activeModalWidget()->windowTitle().toStdString()
                     : std::string("keiner")));
     pruefe(AngabenLesen() == modell_, "Antwortbogen weicht vom Modell ab");
-    QPushButton* const knoepfe[] = {Hauptfenster()->SpeedButton1, Hauptfenster()->SpeedButton2, Hauptfenster()->SpeedButton3,
-                                    Hauptfenster()->SpeedButton6, Hauptfenster()->SpeedButton7};
+    QPushButton* const knoepfe[] = {Hauptfenster()->SpeedButton1, Hauptfenster()->SpeedButton2,
+                                    Hauptfenster()->SpeedButton3, Hauptfenster()->SpeedButton6,
+                                    Hauptfenster()->SpeedButton7};
     for (int f = 0; f < 5; ++f)
       pruefe(Oberflaeche::Beantwortet(knoepfe[f]) == beantwortet_[f],
              "Bild der Frage " + std::to_string(f + 1) + " falsch");
     // What a screen reader hears on the menu item "Jetzige Miete…".
-    QAccessibleInterface* eintrag = QAccessible::queryAccessibleInterface(Hauptfenster()->JetzigeMiete1);
+    QAccessibleInterface* eintrag =
+        QAccessible::queryAccessibleInterface(Hauptfenster()->JetzigeMiete1);
     const QString gehoert = eintrag ? eintrag->text(QAccessible::Description) : QString();
     pruefe(gehoert ==
                (mieteAngegeben_ ? QStringLiteral("angegeben") : QStringLiteral("nicht angegeben")),
@@ -162,9 +164,11 @@ private:
     const int wahl = Zahl(100);
     if (wahl < 45) {
       Frage f = static_cast<Frage>(Zahl(5));
-      QPushButton* knopf[] = {Hauptfenster()->SpeedButton1, Hauptfenster()->SpeedButton2, Hauptfenster()->SpeedButton3,
-                              Hauptfenster()->SpeedButton6, Hauptfenster()->SpeedButton7};
-      QDialog* dialog[] = {Fenster<TForm2>(), Fenster<TForm3>(), Fenster<TForm4>(), Fenster<TForm8>(), Fenster<TForm9>()};
+      QPushButton* knopf[] = {Hauptfenster()->SpeedButton1, Hauptfenster()->SpeedButton2,
+                              Hauptfenster()->SpeedButton3, Hauptfenster()->SpeedButton6,
+                              Hauptfenster()->SpeedButton7};
+      QDialog* dialog[] = {Fenster<TForm2>(), Fenster<TForm3>(), Fenster<TForm4>(),
+                           Fenster<TForm8>(), Fenster<TForm9>()};
       Protokoll("Frage " + std::to_string(f + 1) + " öffnen");
       erwarteterDialog_ = dialog[f];
       Oberflaeche::Klicken(knopf[f]);  // returns when the dialog has closed
@@ -175,8 +179,7 @@ private:
     } else if (wahl < 66) {
       if (NichtGeschlosseneVorschauen().size() >= kHoechstensVorschauen) return;
       Protokoll("Auswerten");
-      if (const std::vector<TProblem> probleme = AngabenPruefen(modell_, ',');
-          !probleme.empty()) {
+      if (const std::vector<TProblem> probleme = AngabenPruefen(modell_, ','); !probleme.empty()) {
         erwarteteMeldung_ = AntwortFehlt(probleme) ? kUnvollstaendig : probleme.front().Meldung;
         Oberflaeche::Klicken(Hauptfenster()->Button1);
       } else {
@@ -233,12 +236,12 @@ private:
       Oberflaeche::Klicken(Fenster<TForm7>()->Button1);
     } else if (offen == Fenster<TForm2>()) {
       Optionen(
-          wahl, Fenster<TForm2>()->Button1, kBaualter, 6, [](int n) { return Fenster<TForm2>()->Option(n); },
-          modell_.Baualter);
+          wahl, Fenster<TForm2>()->Button1, kBaualter, 6,
+          [](int n) { return Fenster<TForm2>()->Option(n); }, modell_.Baualter);
     } else if (offen == Fenster<TForm3>()) {
       Optionen(
-          wahl, Fenster<TForm3>()->Button1, kWohnlage, 3, [](int n) { return Fenster<TForm3>()->Option(n); },
-          modell_.Wohnlage);
+          wahl, Fenster<TForm3>()->Button1, kWohnlage, 3,
+          [](int n) { return Fenster<TForm3>()->Option(n); }, modell_.Wohnlage);
     } else if (offen == Fenster<TForm8>()) {
       if (wahl < 20) {
         Protokoll("Isolierverglasung umschalten");
@@ -247,8 +250,8 @@ private:
         return;
       }
       Optionen(
-          wahl, Fenster<TForm8>()->Button1, kAusstattung, 3, [](int n) { return Fenster<TForm8>()->Option(n); },
-          modell_.Ausstattung);
+          wahl, Fenster<TForm8>()->Button1, kAusstattung, 3,
+          [](int n) { return Fenster<TForm8>()->Option(n); }, modell_.Ausstattung);
     } else if (offen == Fenster<TForm4>()) {
       Modernisierung(wahl);
     } else if (offen == Fenster<TForm9>()) {
@@ -277,8 +280,9 @@ private:
   void Modernisierung(int wahl) {
     if (wahl < 70) {
       const int n = Zahl(5);
-      QRadioButton* optionen[] = {Fenster<TForm4>()->GradOption(1), Fenster<TForm4>()->BadOption(1), Fenster<TForm4>()->BadOption(2),
-                                  Fenster<TForm4>()->GradOption(2), Fenster<TForm4>()->GradOption(3)};
+      QRadioButton* optionen[] = {Fenster<TForm4>()->GradOption(1), Fenster<TForm4>()->BadOption(1),
+                                  Fenster<TForm4>()->BadOption(2), Fenster<TForm4>()->GradOption(2),
+                                  Fenster<TForm4>()->GradOption(3)};
       Protokoll("Modernisierung Option " + std::to_string(n));
       // The option reactions: a bath option brings full modernisation with it,
       // partial or none clears the bath options.

@@ -12,9 +12,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
+#include "Angabensetzen.h"
 #include "Oberflaeche.h"
 #include "app/Start.h"
-#include "Angabensetzen.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
@@ -118,13 +118,15 @@ TEST_F(Oberflaeche, PfeiltastenWaehlenInDerGruppeWieEinKlick) {
          a.Baualter = TBaualter::Von1997;
          return a;
        }},
-      {"Wohnlage: rechts", Hauptfenster()->SpeedButton2, [&] { taste(Fenster<TForm3>()->RadioButton2, Qt::Key_Right); },
+      {"Wohnlage: rechts", Hauptfenster()->SpeedButton2,
+       [&] { taste(Fenster<TForm3>()->RadioButton2, Qt::Key_Right); },
        [] {
          TAngaben a;
          a.Wohnlage = TWohnlage::Gut;
          return a;
        }},
-      {"Ausstattung: links", Hauptfenster()->SpeedButton6, [&] { taste(Fenster<TForm8>()->RadioButton2, Qt::Key_Left); },
+      {"Ausstattung: links", Hauptfenster()->SpeedButton6,
+       [&] { taste(Fenster<TForm8>()->RadioButton2, Qt::Key_Left); },
        [] {
          TAngaben a;
          a.Ausstattung = TAusstattung::OhneHeizungOhneBad;
@@ -175,9 +177,10 @@ TEST_F(Oberflaeche, PfeiltastenWaehlenInDerGruppeWieEinKlick) {
 TEST_F(Oberflaeche, ModernisierungTabulatorFolgtDerLeserichtung) {
   // Qt lets only the selected option of a group take the focus by Tab; the
   // chain itself holds them all.
-  const std::vector<QWidget*> erwartet = {Fenster<TForm4>()->RadioButton1, Fenster<TForm4>()->RadioButton2,
-                                          Fenster<TForm4>()->RadioButton3, Fenster<TForm4>()->RadioButton4,
-                                          Fenster<TForm4>()->RadioButton5, Fenster<TForm4>()->Button1};
+  const std::vector<QWidget*> erwartet = {
+      Fenster<TForm4>()->RadioButton1, Fenster<TForm4>()->RadioButton2,
+      Fenster<TForm4>()->RadioButton3, Fenster<TForm4>()->RadioButton4,
+      Fenster<TForm4>()->RadioButton5, Fenster<TForm4>()->Button1};
   std::vector<QWidget*> reihe;
   QWidget* w = Fenster<TForm4>()->RadioButton1;
   do {
@@ -188,7 +191,8 @@ TEST_F(Oberflaeche, ModernisierungTabulatorFolgtDerLeserichtung) {
 }
 
 TEST_F(Oberflaeche, FrageDialogeUndMeldungenKommenNachDemMinimierenZurueck) {
-  for (TFrageDialog* dialog : std::initializer_list<TFrageDialog*>{Fenster<TForm2>(), Fenster<TForm9>()}) {
+  for (TFrageDialog* dialog :
+       std::initializer_list<TFrageDialog*>{Fenster<TForm2>(), Fenster<TForm9>()}) {
     SCOPED_TRACE(dialog->windowTitle().toStdString());
     const Qt::WindowFlags flaggen = dialog->windowFlags();
     EXPECT_FALSE(flaggen & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
@@ -201,7 +205,9 @@ TEST_F(Oberflaeche, FrageDialogeUndMeldungenKommenNachDemMinimierenZurueck) {
       if (dialog == Fenster<TForm9>()) FlaecheEintippen("60");
       dialog->findChild<QPushButton*>()->click();
     });
-    QTest::mouseClick(dialog == Fenster<TForm2>() ? Hauptfenster()->SpeedButton1 : Hauptfenster()->SpeedButton7, Qt::LeftButton);
+    QTest::mouseClick(
+        dialog == Fenster<TForm2>() ? Hauptfenster()->SpeedButton1 : Hauptfenster()->SpeedButton7,
+        Qt::LeftButton);
     EXPECT_TRUE(zurueck);
   }
 }
@@ -233,7 +239,8 @@ TEST(Meldungen, OhneMinimierenUndMitIhremTextFuerBildschirmleser) {
 TEST_F(Oberflaeche, ModernisierungstextBleibtInDerVertiefungInDerSchriftDesDialogs) {
   ImNaechstenDialog([&] {
     const QRect bevel = Fenster<TForm4>()->Bevel1->geometry();
-    QList<QLabel*> labels = Fenster<TForm4>()->GroupBox1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QList<QLabel*> labels =
+        Fenster<TForm4>()->GroupBox1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     QStringList zeilen;
     for (QLabel* label : labels) {
@@ -248,8 +255,10 @@ TEST_F(Oberflaeche, ModernisierungstextBleibtInDerVertiefungInDerSchriftDesDialo
     }
     // Lines do not overlap one another or the bath question.
     std::vector<QLabel*> sortiert;
-    for (QLabel* label : Fenster<TForm4>()->GroupBox1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-      if (label->y() < Fenster<TForm4>()->Label9->y() && label->y() > Fenster<TForm4>()->RadioButton1->y())
+    for (QLabel* label :
+         Fenster<TForm4>()->GroupBox1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (label->y() < Fenster<TForm4>()->Label9->y() &&
+          label->y() > Fenster<TForm4>()->RadioButton1->y())
         sortiert.push_back(label);
     std::sort(sortiert.begin(), sortiert.end(),
               [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
@@ -305,10 +314,13 @@ TEST_F(Oberflaeche, BildschirmleserLiestNamenZustandUndRolleDerFragen) {
 
 TEST(Bildschirmleser, JedeEingabeHatEinenNamen) {
   EXPECT_EQ(Name(Fenster<TForm9>()->Edit1), QStringLiteral("Wohnungsgröße in Quadratmetern"));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Fenster<TForm9>()->Edit1)->role(), QAccessible::EditableText);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Fenster<TForm9>()->Edit1)->role(),
+            QAccessible::EditableText);
   EXPECT_EQ(Name(Fenster<TForm8>()->CheckBox1), QStringLiteral("Isolierverglasung vorhanden"));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Fenster<TForm8>()->CheckBox1)->role(), QAccessible::CheckBox);
-  for (QWidget* dialog : std::initializer_list<QWidget*>{Fenster<TForm2>(), Fenster<TForm3>(), Fenster<TForm4>(), Fenster<TForm8>()})
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Fenster<TForm8>()->CheckBox1)->role(),
+            QAccessible::CheckBox);
+  for (QWidget* dialog : std::initializer_list<QWidget*>{Fenster<TForm2>(), Fenster<TForm3>(),
+                                                         Fenster<TForm4>(), Fenster<TForm8>()})
     for (QRadioButton* option : dialog->findChildren<QRadioButton*>()) {
       SCOPED_TRACE(option->text().toStdString());
       EXPECT_EQ(Name(option), option->text().trimmed());

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "Oberflaeche.h"
 #include "Angabensetzen.h"
+#include "Oberflaeche.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
@@ -139,7 +139,8 @@ TEST_P(Wohnflaeche, SchliesstNurMitPositiverZahl) {
     EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel-Rechner");
     EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkStop);
     EXPECT_TRUE(Fenster<TForm9>()->isVisible());
-    EXPECT_EQ(Fenster<TForm9>()->Edit1->text().toStdString(), fall.text) << "the rejected text stays";
+    EXPECT_EQ(Fenster<TForm9>()->Edit1->text().toStdString(), fall.text)
+        << "the rejected text stays";
     EXPECT_EQ(Fenster<TForm9>()->focusWidget(), Fenster<TForm9>()->Edit1);
     FlaecheEintippen("1");
     Klicken(Fenster<TForm9>()->Button1);
@@ -189,11 +190,12 @@ TEST_F(Oberflaeche, WiedergeoeffneteDialogeZeigenDieAntwortUndDenFokusImFeld) {
 }
 
 TEST_F(Oberflaeche, EscapeUndSchliessenLassenFragedialogeOffen) {
-  const std::vector<std::pair<QPushButton*, QDialog*>> dialoge = {{Hauptfenster()->SpeedButton1, Fenster<TForm2>()},
-                                                                  {Hauptfenster()->SpeedButton2, Fenster<TForm3>()},
-                                                                  {Hauptfenster()->SpeedButton3, Fenster<TForm4>()},
-                                                                  {Hauptfenster()->SpeedButton6, Fenster<TForm8>()},
-                                                                  {Hauptfenster()->SpeedButton7, Fenster<TForm9>()}};
+  const std::vector<std::pair<QPushButton*, QDialog*>> dialoge = {
+      {Hauptfenster()->SpeedButton1, Fenster<TForm2>()},
+      {Hauptfenster()->SpeedButton2, Fenster<TForm3>()},
+      {Hauptfenster()->SpeedButton3, Fenster<TForm4>()},
+      {Hauptfenster()->SpeedButton6, Fenster<TForm8>()},
+      {Hauptfenster()->SpeedButton7, Fenster<TForm9>()}};
   for (const auto& [frage, dialog] : dialoge) {
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
     ImNaechstenDialog([dialog = dialog] {

@@ -3,10 +3,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "Angabensetzen.h"
 #include "Oberflaeche.h"
 #include "Vorschauen.h"
 #include "core/Auswertung.h"
-#include "Angabensetzen.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
@@ -20,8 +20,8 @@
 namespace {
 
 QList<QPushButton*> Fragen() {
-  return {Hauptfenster()->SpeedButton1, Hauptfenster()->SpeedButton2, Hauptfenster()->SpeedButton3, Hauptfenster()->SpeedButton6,
-          Hauptfenster()->SpeedButton7};
+  return {Hauptfenster()->SpeedButton1, Hauptfenster()->SpeedButton2, Hauptfenster()->SpeedButton3,
+          Hauptfenster()->SpeedButton6, Hauptfenster()->SpeedButton7};
 }
 
 // The example flat of age group V: 75 m², medium location, heating and bath, no glazing.
@@ -42,7 +42,9 @@ TEST_F(Oberflaeche, StartZeigtNurDasHauptfensterMitUnbeantwortetenFragen) {
   EXPECT_EQ(Hauptfenster()->centralWidget()->size(), QSize(337, 448));
   EXPECT_EQ(Hauptfenster()->minimumSize(), Hauptfenster()->maximumSize()) << "fixed size";
   EXPECT_FALSE(Hauptfenster()->windowFlags() & Qt::WindowMaximizeButtonHint);
-  for (QWidget* fenster : QList<QWidget*>{Fenster<TForm2>(), Fenster<TForm3>(), Fenster<TForm4>(), Fenster<TForm5>(), Fenster<TForm7>(), Fenster<TForm8>(), Fenster<TForm9>()})
+  for (QWidget* fenster :
+       QList<QWidget*>{Fenster<TForm2>(), Fenster<TForm3>(), Fenster<TForm4>(), Fenster<TForm5>(),
+                       Fenster<TForm7>(), Fenster<TForm8>(), Fenster<TForm9>()})
     EXPECT_FALSE(fenster->isVisible()) << fenster->windowTitle().toStdString();
   for (QPushButton* frage : Fragen()) {
     EXPECT_FALSE(Beantwortet(frage)) << frage->text().toStdString();
@@ -122,8 +124,8 @@ TEST_F(Oberflaeche, VomStartBisZurVorschauAuchZweimalNebeneinander) {
     EXPECT_TRUE(Beantwortet(frage)) << frage->text().toStdString();
   ASSERT_EQ(AngabenLesen(), kBeispielBogen);
 
-  const TDokument erwartet = AuswertungErstellen(kBeispielBogen, Haldenfurt(),
-                                                 TZahlenformat{SystemDezimaltrennzeichen()});
+  const TDokument erwartet =
+      AuswertungErstellen(kBeispielBogen, Haldenfurt(), TZahlenformat{SystemDezimaltrennzeichen()});
   bool summeGefunden = false;
   for (const TAbsatz& absatz : erwartet.Absaetze())
     summeGefunden |= absatz.Text.find("368,25") != std::string::npos &&
@@ -132,19 +134,20 @@ TEST_F(Oberflaeche, VomStartBisZurVorschauAuchZweimalNebeneinander) {
 
   // Each evaluation returns only when its preview has closed: act from inside.
   bool zweiteGesehen = false;
-  Sobald([] { return OffeneVorschauen().size() == 1; },
-         [&] {
-           EXPECT_EQ(OffeneVorschauen()[0]->Dokument().Absaetze(), erwartet.Absaetze());
-           Sobald([] { return OffeneVorschauen().size() == 2; },
-                  [&] {
-                    zweiteGesehen = true;
-                    for (TVorschaufenster* vorschau : OffeneVorschauen()) {
-                      EXPECT_EQ(vorschau->Dokument().Absaetze(), erwartet.Absaetze());
-                      vorschau->close();
-                    }
-                  });
-           Klicken(Hauptfenster()->Button1);  // the main window stays usable while a preview is open
-         });
+  Sobald(
+      [] { return OffeneVorschauen().size() == 1; },
+      [&] {
+        EXPECT_EQ(OffeneVorschauen()[0]->Dokument().Absaetze(), erwartet.Absaetze());
+        Sobald([] { return OffeneVorschauen().size() == 2; },
+               [&] {
+                 zweiteGesehen = true;
+                 for (TVorschaufenster* vorschau : OffeneVorschauen()) {
+                   EXPECT_EQ(vorschau->Dokument().Absaetze(), erwartet.Absaetze());
+                   vorschau->close();
+                 }
+               });
+        Klicken(Hauptfenster()->Button1);  // the main window stays usable while a preview is open
+      });
   Klicken(Hauptfenster()->Button1);
   EXPECT_TRUE(zweiteGesehen);
   EXPECT_TRUE(meldungen_.empty());

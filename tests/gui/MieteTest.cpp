@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "Angabensetzen.h"
 #include "Oberflaeche.h"
 #include "core/Auswertung.h"
-#include "Angabensetzen.h"
 #include "dialogs/TForm10.h"
 #include "report/Vorschaufenster.h"
 #include "widgets/Zustandsaktion.h"
@@ -86,7 +86,8 @@ TEST_F(Miete, DialogImRahmenDerAnderen) {
   EXPECT_FALSE(Fenster<TForm10>()->windowFlags() & Qt::WindowSystemMenuHint);
   EXPECT_EQ(Fenster<TForm10>()->minimumSize(), Fenster<TForm10>()->maximumSize()) << "fixed size";
   EXPECT_TRUE(Fenster<TForm10>()->GroupBox1->font().bold());
-  EXPECT_EQ(Fenster<TForm10>()->findChildren<QPushButton*>(), QList<QPushButton*>{Fenster<TForm10>()->Button1});
+  EXPECT_EQ(Fenster<TForm10>()->findChildren<QPushButton*>(),
+            QList<QPushButton*>{Fenster<TForm10>()->Button1});
   EXPECT_EQ(Fenster<TForm10>()->Button1->text().toStdString(), "OK");
   EXPECT_TRUE(Fenster<TForm10>()->Button1->font().bold());
   EXPECT_FALSE(Fenster<TForm10>()->Button1->isDefault());
@@ -109,7 +110,8 @@ TEST_F(Miete, DialogImRahmenDerAnderen) {
   });
   Hauptfenster()->JetzigeMiete1->trigger();
   EXPECT_EQ(fokus, Fenster<TForm10>()->Edit1);
-  EXPECT_LE(label1.right(), Fenster<TForm10>()->GroupBox1->width() - 8) << "the question fits its frame";
+  EXPECT_LE(label1.right(), Fenster<TForm10>()->GroupBox1->width() - 8)
+      << "the question fits its frame";
   EXPECT_LE(label2.right(), Fenster<TForm10>()->GroupBox1->width() - 8);
   EXPECT_GT(label2.left(), Fenster<TForm10>()->Edit1->geometry().right());
 }
@@ -141,7 +143,8 @@ TEST_F(Miete, FalscheEingabeMeldetUndLaesstDenDialogOffen) {
       EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel-Rechner");
       EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkStop);
       EXPECT_TRUE(Fenster<TForm10>()->isVisible());
-      EXPECT_EQ(Fenster<TForm10>()->Edit1->text().toStdString(), fall.text) << "the rejected text stays";
+      EXPECT_EQ(Fenster<TForm10>()->Edit1->text().toStdString(), fall.text)
+          << "the rejected text stays";
       EXPECT_EQ(Fenster<TForm10>()->focusWidget(), Fenster<TForm10>()->Edit1);
       EXPECT_EQ(Vorgelesen(), "nicht angegeben") << "nothing accepted yet";
       Fenster<TForm10>()->Edit1->clear();

@@ -45,7 +45,8 @@ void Einreihen(const std::vector<TEingabe>& eingaben) {
     }
     const QString text = QKeySequence(e.taste).toString().toLower();
     for (const QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease})
-      QCoreApplication::postEvent(Hauptfenster(), new QKeyEvent(art, e.taste, Qt::AltModifier, text));
+      QCoreApplication::postEvent(Hauptfenster(),
+                                  new QKeyEvent(art, e.taste, Qt::AltModifier, text));
   }
 }
 

@@ -90,10 +90,12 @@ void Oberflaeche::Beantworten(const TAntworten& a) {
   if (a.Ausstattung || a.Isolierverglasung)
     frage(Hauptfenster()->SpeedButton6, Fenster<TForm8>()->Button1, [&] {
       option(a.Ausstattung, [](int n) { return Fenster<TForm8>()->Option(n); });
-      if (a.Isolierverglasung != Fenster<TForm8>()->CheckBox1->isChecked()) Waehlen(Fenster<TForm8>()->CheckBox1);
+      if (a.Isolierverglasung != Fenster<TForm8>()->CheckBox1->isChecked())
+        Waehlen(Fenster<TForm8>()->CheckBox1);
     });
   if (a.Wohnflaeche)
-    frage(Hauptfenster()->SpeedButton7, Fenster<TForm9>()->Button1, [&] { FlaecheEintippen(a.Wohnflaeche); });
+    frage(Hauptfenster()->SpeedButton7, Fenster<TForm9>()->Button1,
+          [&] { FlaecheEintippen(a.Wohnflaeche); });
 }
 
 bool Oberflaeche::Beantwortet(const QPushButton* frage) {

@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "Prozess.h"
 #include "Fenster.h"
+#include "Prozess.h"
 #include "app/TForm1.h"
 #include "dialogs/TForm9.h"
 #include "pages/Schriften.h"
@@ -94,7 +94,8 @@ TEST(Schriften, NurDieEigenenFamilien) {
   EXPECT_EQ(familien.join(QStringLiteral(", ")).toStdString(),
             std::string(kSchriftfamilie) + ", " + kSeitenschriftfamilie);
   EXPECT_EQ(QFontInfo(Hauptfenster()->font()).family(), QString::fromLatin1(kSchriftfamilie));
-  EXPECT_EQ(QFontInfo(Fenster<TForm9>()->Edit1->font()).family(), QString::fromLatin1(kSchriftfamilie));
+  EXPECT_EQ(QFontInfo(Fenster<TForm9>()->Edit1->font()).family(),
+            QString::fromLatin1(kSchriftfamilie));
 }
 
 TEST(Schriften, ZeichenAusserhalbDerSchriftenBleibenImFlaechenfeld) {

@@ -40,8 +40,9 @@ void ZweiVorschauenDannBeenden() {
 void FensterbilderSpeichern() {
   const QDir ziel(qEnvironmentVariable("MIETSPIEGEL_BILDER"));
   const std::pair<const char*, QWidget*> fenster[] = {
-      {"Form1", Hauptfenster()}, {"Form2", Fenster<TForm2>()}, {"Form3", Fenster<TForm3>()}, {"Form4", Fenster<TForm4>()},
-      {"Form7", Fenster<TForm7>()}, {"Form8", Fenster<TForm8>()}, {"Form9", Fenster<TForm9>()}};
+      {"Form1", Hauptfenster()},    {"Form2", Fenster<TForm2>()}, {"Form3", Fenster<TForm3>()},
+      {"Form4", Fenster<TForm4>()}, {"Form7", Fenster<TForm7>()}, {"Form8", Fenster<TForm8>()},
+      {"Form9", Fenster<TForm9>()}};
   for (const auto& [name, f] : fenster)
     f->grab().save(ziel.filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
   Hauptfenster()->Beenden1->trigger();

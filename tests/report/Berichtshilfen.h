@@ -19,9 +19,8 @@ inline const TAngaben kKurzeAngaben{TBaualter::Bis1948,
                                     false,
                                     "40"};
 // The longest evaluation: every section, every note.
-inline const TAngaben kLangeAngaben{
-    TBaualter::Bis1948, TWohnlage::Gut, moVoll, bmNach1990, TAusstattung::HeizungUndBad, false,
-    "120"};
+inline const TAngaben kLangeAngaben{TBaualter::Bis1948,          TWohnlage::Gut, moVoll, bmNach1990,
+                                    TAusstattung::HeizungUndBad, false,          "120"};
 
 inline TDokument Auswertung(const TAngaben& angaben, char dezimaltrennzeichen = ',') {
   return AuswertungErstellen(angaben, Haldenfurt(), TZahlenformat{dezimaltrennzeichen});

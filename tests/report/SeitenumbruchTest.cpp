@@ -43,8 +43,8 @@ std::string Beschreibung(const TAngaben& a) {
   std::ostringstream s;
   s << "Baualter " << Nummer(a.Baualter) << ", Wohnlage " << Nummer(a.Wohnlage)
     << ", Modernisierung " << a.Modernisierung << "/" << a.Bad << ", Ausstattung "
-    << Nummer(a.Ausstattung)
-    << (a.Isolierverglasung ? ", isolierverglast" : "") << ", " << a.Wohnflaeche << " m²";
+    << Nummer(a.Ausstattung) << (a.Isolierverglasung ? ", isolierverglast" : "") << ", "
+    << a.Wohnflaeche << " m²";
   return s.str();
 }
 

@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     Skripte, SpeichernGeskriptet,
     ::testing::Values(
         TFall{"AbbrechenSchreibtNichts", {""}, TMeldungsantwort::Nein, {nullptr}, 0, nullptr},
-        TFall{"NeuerNameBekommtDieEndung", {"neu"}, TMeldungsantwort::Nein, {nullptr}, 0,
-              "neu.pdf"},
+        TFall{
+            "NeuerNameBekommtDieEndung", {"neu"}, TMeldungsantwort::Nein, {nullptr}, 0, "neu.pdf"},
         TFall{"AbgelehntFragtErneutMitDerDatei",
               {"X", ""},
               TMeldungsantwort::Nein,

@@ -164,7 +164,8 @@ TEST_F(Auswerten, ZweiVorschauenGleichzeitigJedeMitIhrenSeiten) {
   auto schliessen = [&](TVorschaufenster* v, const char* name) {
     Fenster<TForm5>()->show();
     v->close();
-    ablauf.push_back(std::string(name) + (Fenster<TForm5>()->isHidden() ? " zu, Formular verborgen" : " zu"));
+    ablauf.push_back(std::string(name) +
+                     (Fenster<TForm5>()->isHidden() ? " zu, Formular verborgen" : " zu"));
   };
   AngabenSetzen(kKurzeAngaben);
   QTimer::singleShot(0, [&] {

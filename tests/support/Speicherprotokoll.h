@@ -18,14 +18,14 @@ struct TSpeicherfrage {
 class TSpeicherprotokoll {
 public:
   TSpeicherprotokoll() {
-    SpeichernUnterErsetzen([this](const QString& titel, const QString& vorschlag,
-                                  const QString& filter) {
-      Fragen.push_back({titel.toStdString(), vorschlag.toStdString(), filter.toStdString()});
-      if (Antworten.empty()) return QString();
-      const QString antwort = Antworten.front();
-      Antworten.pop_front();
-      return antwort;
-    });
+    SpeichernUnterErsetzen(
+        [this](const QString& titel, const QString& vorschlag, const QString& filter) {
+          Fragen.push_back({titel.toStdString(), vorschlag.toStdString(), filter.toStdString()});
+          if (Antworten.empty()) return QString();
+          const QString antwort = Antworten.front();
+          Antworten.pop_front();
+          return antwort;
+        });
   }
   ~TSpeicherprotokoll() { SpeichernUnterErsetzen(nullptr); }
   TSpeicherprotokoll(const TSpeicherprotokoll&) = delete;
