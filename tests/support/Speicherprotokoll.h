@@ -22,7 +22,7 @@ public:
         [this](const QString& titel, const QString& vorschlag, const QString& filter) {
           Fragen.push_back({titel.toStdString(), vorschlag.toStdString(), filter.toStdString()});
           if (Antworten.empty()) return QString();
-          const QString antwort = Antworten.front();
+          QString antwort = Antworten.front();
           Antworten.pop_front();
           return antwort;
         });
