@@ -1,6 +1,7 @@
 #include "app/Start.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -13,16 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/TForm1.h"
-#include "dialogs/TForm10.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm3.h"
-#include "dialogs/TForm4.h"
-#include "dialogs/TForm7.h"
-#include "dialogs/TForm8.h"
-#include "dialogs/TForm9.h"
-#include "pages/Dezimaltrennzeichen.h"
-#include "report/TForm5.h"
 #include "widgets/Fensterhilfen.h"
 
 namespace {
@@ -41,12 +32,6 @@ void BeimStarten(QtMsgType typ, const QMessageLogContext&, const QString& text) 
       stderr);
   // Nothing of the half-made application may run any more, no destructor either.
   std::_Exit(1);
-}
-
-template <typename T>
-void Freigeben(T*& fenster) {
-  delete fenster;
-  fenster = nullptr;
 }
 
 }  // namespace
@@ -87,30 +72,4 @@ bool QtUebersetzungLaden(const QString& verzeichnis) {
   auto uebersetzung = std::make_unique<QTranslator>(QCoreApplication::instance());
   if (!uebersetzung->load(QStringLiteral("qtbase_de"), verzeichnis)) return false;
   return QCoreApplication::installTranslator(uebersetzung.release());
-}
-
-void FensterErzeugen() {
-  Form1 = new TForm1;
-  Form2 = new TForm2;
-  Form3 = new TForm3;
-  Form4 = new TForm4;
-  Form5 = new TForm5;
-  Form7 = new TForm7;
-  Form8 = new TForm8;
-  const char dezimaltrennzeichen = SystemDezimaltrennzeichen();
-  Form9 = new TForm9(dezimaltrennzeichen);
-  Form10 = new TForm10(dezimaltrennzeichen);
-  Form1->DialogeVerbinden();
-}
-
-void FensterFreigeben() {
-  Freigeben(Form10);
-  Freigeben(Form9);
-  Freigeben(Form8);
-  Freigeben(Form7);
-  Freigeben(Form5);
-  Freigeben(Form4);
-  Freigeben(Form3);
-  Freigeben(Form2);
-  Freigeben(Form1);
 }

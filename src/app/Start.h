@@ -1,4 +1,4 @@
-// Creates and destroys the program's nine windows.
+// Start-up: the display, the application's settings and Qt's German texts.
 #pragma once
 
 class QString;
@@ -19,11 +19,3 @@ void AnwendungEinrichten();
 // number format stays the locale's. Without the file Qt stays English and the
 // program runs all the same; returns whether it was loaded.
 bool QtUebersetzungLaden(const QString& verzeichnis);
-
-// Creates TForm1, TForm2, TForm3, TForm4, TForm5, TForm7, TForm8, TForm9 and
-// TForm10 in this order and stores each in its global pointer. Nothing is
-// shown.
-void FensterErzeugen();
-
-// Destroys them in the reverse order and clears the pointers.
-void FensterFreigeben();

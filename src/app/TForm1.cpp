@@ -8,15 +8,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "core/Angaben.h"
-#include "dialogs/AngabenLesen.h"
-#include "dialogs/TForm10.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm3.h"
-#include "dialogs/TForm4.h"
+#include "core/Angabenpruefung.h"
 #include "dialogs/TForm7.h"
-#include "dialogs/TForm8.h"
-#include "dialogs/TForm9.h"
+#include "dialogs/TFrageDialog.h"
 #include "pages/Dezimaltrennzeichen.h"
 #include "report/TForm5.h"
 #include "widgets/Bedienung.h"
@@ -24,12 +21,13 @@
 #include "widgets/Meldung.h"
 #include "widgets/Zustandsaktion.h"
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 constexpr int kBreite = 337;
 constexpr int kHoehe = 448;
+// The question buttons' pitch; the window grows by it for each button beyond five.
+constexpr int kFrageabstand = 56;
+constexpr int kFrageknoepfe = 5;
 
 QPushButton* Bildtraeger(QWidget* eltern, QRect geometrie, const QString& bild) {
   auto* traeger = new QPushButton(eltern);
@@ -66,17 +64,20 @@ void BildZuweisen(QPushButton* ziel, const QPushButton* traeger) {
 TForm1::TForm1()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint) {
+                               Qt::WindowCloseButtonHint),
+      Fragebogen(this, SystemDezimaltrennzeichen()) {
   setWindowTitle(QStringLiteral("Quartierbund e. V. - Mietspiegel"));
   setFont(Schrift(11));
+
+  int knoepfe = 0;
+  for (const auto& frage : Fragebogen.Fragen())
+    knoepfe += frage.Eintrag->Angebot == TAngebot::Knopf;
+  const int zusatz = kFrageabstand * std::max(0, knoepfe - kFrageknoepfe);
 
   MainMenu1 = menuBar();
   Datei1 = MainMenu1->addMenu(QStringLiteral("&Datei"));
   Beenden1 = Datei1->addAction(QStringLiteral("&Beenden"));
   Extras1 = MainMenu1->addMenu(QStringLiteral("&Extras"));
-  JetzigeMiete1 = new TZustandsaktion(QStringLiteral("Jetzige &Miete…"), Extras1);
-  JetzigeMiete1->ZustandSetzen(QStringLiteral("nicht angegeben"));
-  Extras1->addAction(JetzigeMiete1);
   auto* flaeche = new QWidget(this);
   setCentralWidget(flaeche);
   Panel1 = new QLabel(QStringLiteral("Mietspiegel für die Stadt Haldenfurt"), flaeche);
@@ -86,36 +87,60 @@ TForm1::TForm1()
   Panel1->setGeometry(0, 0, kBreite, 33);
   N1 = MainMenu1->addMenu(QStringLiteral("&?"));
   Info1 = N1->addAction(QStringLiteral("&Info"));
-  GroupBox1 = Rahmen(flaeche, {16, 48, 305, 385},
+  GroupBox1 = Rahmen(flaeche, {16, 48, 305, 385 + zusatz},
                      QStringLiteral("bearbeiten Sie die folgenden Punkte"), 11);
-  SpeedButton1 = Frageknopf(40, 32, "&Baualter", &TForm1::SpeedButton1Click);
-  SpeedButton2 = Frageknopf(96, 29, "&Wohnlage", &TForm1::SpeedButton2Click);
-  SpeedButton3 = Frageknopf(152, 13, "&Modernisierungsgrad", &TForm1::SpeedButton3Click);
-  Button1 = Knopf(GroupBox1, {16, 344, 129, 25}, QStringLiteral("A&uswerten"), 11);
+  int y = 40;
+  for (const auto& frage : Fragebogen.Fragen()) {
+    const TFragenEintrag& eintrag = *frage.Eintrag;
+    TFrageDialog* dialog = frage.Dialog;
+    if (eintrag.Angebot == TAngebot::Knopf) {
+      QPushButton* knopf = Frageknopf(y, eintrag.Einrueckung, eintrag.Text);
+      y += kFrageabstand;
+      Verbinden(knopf, &QPushButton::clicked, &TForm1::FrageClick);
+      connect(dialog, &TFrageDialog::Beantwortet, this, [this, knopf] { FrageBeantwortet(knopf); });
+      ausloeser_.push_back(knopf);
+    } else {
+      auto* aktion = new TZustandsaktion(QString::fromUtf8(eintrag.Text), Extras1);
+      Extras1->addAction(aktion);
+      Verbinden(aktion, &QAction::triggered, &TForm1::FrageClick);
+      connect(dialog, &TFrageDialog::Beantwortet, this,
+              [this, aktion, dialog] { ZustandZeigen(aktion, dialog); });
+      ZustandZeigen(aktion, dialog);
+      ausloeser_.push_back(aktion);
+    }
+  }
+  Button1 = Knopf(GroupBox1, {16, 344 + zusatz, 129, 25}, QStringLiteral("A&uswerten"), 11);
   SpeedButton4 =
       Bildtraeger(GroupBox1, {248, 32, 41, 41}, QStringLiteral(":/fenster/fragezeichen.png"));
   SpeedButton5 = Bildtraeger(GroupBox1, {248, 80, 41, 41}, QStringLiteral(":/fenster/haken.png"));
-  SpeedButton6 = Frageknopf(208, 27, "&Ausstattung", &TForm1::SpeedButton6Click);
-  SpeedButton7 = Frageknopf(264, 19, "Wohnungs&größe", &TForm1::SpeedButton7Click);
-  Button2 = Knopf(GroupBox1, {160, 344, 129, 25}, QStringLiteral("Werte &zurücksetzen"), 11);
+  Button2 =
+      Knopf(GroupBox1, {160, 344 + zusatz, 129, 25}, QStringLiteral("Werte &zurücksetzen"), 11);
   setTabOrder(Button1, Button2);
   EingabetasteDruecktKnopf(this);
+
+  SpeedButton1 = qobject_cast<QPushButton*>(Ausloeser(TFrage::Baualter));
+  SpeedButton2 = qobject_cast<QPushButton*>(Ausloeser(TFrage::Wohnlage));
+  SpeedButton3 = qobject_cast<QPushButton*>(Ausloeser(TFrage::Modernisierung));
+  SpeedButton6 = qobject_cast<QPushButton*>(Ausloeser(TFrage::Ausstattung));
+  SpeedButton7 = qobject_cast<QPushButton*>(Ausloeser(TFrage::Wohnflaeche));
+  JetzigeMiete1 = qobject_cast<TZustandsaktion*>(Ausloeser(TFrage::Miete));
+
+  auswertung_ = new TForm5(Fragebogen, this);
+  info_ = new TForm7(this);
 
   Verbinden(Button1, &QPushButton::clicked, &TForm1::Button1Click);
   Verbinden(Button2, &QPushButton::clicked, &TForm1::Button2Click);
   Verbinden(Beenden1, &QAction::triggered, &TForm1::Beenden1Click);
   Verbinden(Info1, &QAction::triggered, &TForm1::Info1Click);
-  Verbinden(JetzigeMiete1, &QAction::triggered, &TForm1::JetzigeMiete1Click);
 
   // The client area below the menu is fixed; the menu adds its own height.
-  flaeche->setFixedSize(kBreite, kHoehe);
-  setFixedSize(kBreite, kHoehe + MainMenu1->sizeHint().height());
+  flaeche->setFixedSize(kBreite, kHoehe + zusatz);
+  setFixedSize(kBreite, kHoehe + zusatz + MainMenu1->sizeHint().height());
   Zentrieren(this);
   FormCreate(this);
 }
 
-QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text,
-                                void (TForm1::*handler)(QObject*)) {
+QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text) {
   QPushButton* knopf = Knopf(GroupBox1, {48, y, 209, 49},
                              QString(blanks, QLatin1Char(' ')) + QString::fromUtf8(text), 11);
   knopf->setFont(Schrift(11));
@@ -123,7 +148,6 @@ QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text,
   knopf->setAccessibleName(QString::fromUtf8(text).remove(QLatin1Char('&')));
   knopf->setFocusPolicy(Qt::NoFocus);
   knopf->setAutoDefault(false);
-  Verbinden(knopf, &QPushButton::clicked, handler);
   return knopf;
 }
 
@@ -135,11 +159,11 @@ void TForm1::Verbinden(TQuelle* quelle, TSignal signal, void (TForm1::*handler)(
 }
 
 void TForm1::FormCreate(QObject*) {
-  for (QPushButton* frage :
-       {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6, SpeedButton7}) {
-    BildZuweisen(frage, SpeedButton4);
-    Beschreiben(frage, false);
-  }
+  for (size_t i = 0; i < ausloeser_.size(); ++i)
+    if (auto* frage = qobject_cast<QPushButton*>(ausloeser_[i])) {
+      BildZuweisen(frage, SpeedButton4);
+      Beschreiben(frage, false);
+    }
 }
 
 void TForm1::FrageBeantwortet(QPushButton* frage) {
@@ -147,40 +171,39 @@ void TForm1::FrageBeantwortet(QPushButton* frage) {
   Beschreiben(frage, true);
 }
 
-void TForm1::DialogeVerbinden() {
-  const std::pair<TFrageDialog*, QPushButton*> paare[] = {{Form2, SpeedButton1},
-                                                          {Form3, SpeedButton2},
-                                                          {Form4, SpeedButton3},
-                                                          {Form8, SpeedButton6},
-                                                          {Form9, SpeedButton7}};
-  for (const auto& paar : paare) {
-    QPushButton* frage = paar.second;
-    connect(paar.first, &TFrageDialog::Beantwortet, this,
-            [this, frage] { FrageBeantwortet(frage); });
-  }
-  connect(Form10, &TFrageDialog::Beantwortet, this, [this] { MieteZustandZeigen(); });
+QObject* TForm1::Ausloeser(TFrage frage) const {
+  const auto& fragen = Fragebogen.Fragen();
+  for (size_t i = 0; i < fragen.size() && i < ausloeser_.size(); ++i)
+    if (fragen[i].Eintrag->Frage == frage) return ausloeser_[i];
+  return nullptr;
 }
 
-void TForm1::MieteZustandZeigen() {
-  JetzigeMiete1->ZustandSetzen(Form10->MieteAngegeben() ? QStringLiteral("angegeben")
-                                                        : QStringLiteral("nicht angegeben"));
+void TForm1::ZustandZeigen(TZustandsaktion* eintrag, const TFrageDialog* dialog) {
+  eintrag->ZustandSetzen(dialog->Angegeben() ? QStringLiteral("angegeben")
+                                             : QStringLiteral("nicht angegeben"));
 }
 
-void TForm1::SpeedButton1Click(QObject*) { Form2->exec(); }
-void TForm1::SpeedButton2Click(QObject*) { Form3->exec(); }
-void TForm1::SpeedButton3Click(QObject*) { Form4->exec(); }
-void TForm1::SpeedButton6Click(QObject*) { Form8->exec(); }
-void TForm1::SpeedButton7Click(QObject*) { Form9->exec(); }
-void TForm1::Info1Click(QObject*) { Form7->exec(); }
-void TForm1::JetzigeMiete1Click(QObject*) { Form10->exec(); }
+void TForm1::FrageClick(QObject* Sender) {
+  for (size_t i = 0; i < ausloeser_.size(); ++i)
+    if (ausloeser_[i] == Sender) Fragebogen.Fragen()[i].Dialog->exec();
+}
+
+void TForm1::Info1Click(QObject*) { info_->exec(); }
 
 void TForm1::Button1Click(QObject* Sender) {
-  if (!AngabenVollstaendig(AngabenLesen(), SystemDezimaltrennzeichen())) {
+  const std::vector<TProblem> probleme =
+      AngabenPruefen(AngabenLesen(Fragebogen), SystemDezimaltrennzeichen());
+  if (AntwortFehlt(probleme)) {
     Meldung(QString::fromUtf8(kAngabenUnvollstaendig), QStringLiteral("Mietspiegel"),
             TMeldungsart::OkAusrufezeichen);
     return;
   }
-  Form5->SpeedButton1Click(Sender);
+  if (!probleme.empty()) {
+    Meldung(QString::fromStdString(probleme.front().Meldung), QStringLiteral("Mietspiegel"),
+            TMeldungsart::OkAusrufezeichen);
+    return;
+  }
+  auswertung_->SpeedButton1Click(Sender);
 }
 
 void TForm1::Button2Click(QObject*) {
@@ -190,11 +213,11 @@ void TForm1::Button2Click(QObject*) {
               "verloren."),
           QStringLiteral("Mietspiegel"), TMeldungsart::JaNeinFrage) != TMeldungsantwort::Ja)
     return;
-  FormCreate(this);  // the unanswered picture again, on all five
-  for (TFrageDialog* dialog :
-       std::initializer_list<TFrageDialog*>{Form2, Form3, Form4, Form8, Form9, Form10})
-    dialog->Zuruecksetzen();
-  MieteZustandZeigen();
+  FormCreate(this);  // the unanswered picture again, on every button
+  Fragebogen.AngabenZeigen(TAngaben{});
+  for (size_t i = 0; i < ausloeser_.size(); ++i)
+    if (auto* eintrag = qobject_cast<TZustandsaktion*>(ausloeser_[i]))
+      ZustandZeigen(eintrag, Fragebogen.Fragen()[i].Dialog);
 }
 
 void TForm1::Beenden1Click(QObject*) { close(); }

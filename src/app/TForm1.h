@@ -1,7 +1,12 @@
-// Main window "Quartierbund e. V. - Mietspiegel" with the five question buttons.
+// Main window "Quartierbund e. V. - Mietspiegel" with a button per question; owns every other
+// window.
 #pragma once
 
 #include <QMainWindow>
+
+#include <vector>
+
+#include "dialogs/Fragebogen.h"
 
 class QAction;
 class QGroupBox;
@@ -9,11 +14,15 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class TForm5;
+class TForm7;
 class TZustandsaktion;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
 public:
+  // Creates the question dialogs, the information dialog and the report
+  // form as its own windows; nothing is shown.
   TForm1();
 
   QMenuBar* MainMenu1;
@@ -23,6 +32,11 @@ public:
   QMenu* N1;
   QAction* Info1;
   QGroupBox* GroupBox1;
+  // The question dialogs of the list, in its order, owned by this window.
+  TFragebogen Fragebogen;
+
+  // The question buttons and the menu item come from the list; these name
+  // those of the questions they are for.
   QPushButton* SpeedButton1;  // Baualter
   QPushButton* SpeedButton2;  // Wohnlage
   QPushButton* SpeedButton3;  // Modernisierungsgrad
@@ -39,20 +53,18 @@ public:
 
   // Puts the answered picture on a question button.
   void FrageBeantwortet(QPushButton* frage);
-  // Shows each question dialog's accepted answer on its button; called once
-  // every window exists.
-  void DialogeVerbinden();
+  // The button or menu item that opens a question's dialog; nullptr for a
+  // question not in the list.
+  QObject* Ausloeser(TFrage frage) const;
 
-  void SpeedButton1Click(QObject* Sender);
-  void SpeedButton2Click(QObject* Sender);
-  void SpeedButton3Click(QObject* Sender);
-  void SpeedButton6Click(QObject* Sender);
-  void SpeedButton7Click(QObject* Sender);
+  // Opens the dialog of the question whose button or menu item `Sender` is.
+  void FrageClick(QObject* Sender);
+  // "A&uswerten": asks the answer check; a missing answer names all five
+  // questions, any other problem is said as the check says it.
   void Button1Click(QObject* Sender);
   void Button2Click(QObject* Sender);
   void Beenden1Click(QObject* Sender);
   void Info1Click(QObject* Sender);
-  void JetzigeMiete1Click(QObject* Sender);
 
 protected:
   // Closing the main window ends the program, even while a preview is open.
@@ -60,16 +72,19 @@ protected:
 
 private:
   void FormCreate(QObject* Sender);
-  // Whether the rent dialog holds a rent, for screen readers on the menu item.
-  void MieteZustandZeigen();
-  QPushButton* Frageknopf(int y, int blanks, const char* text, void (TForm1::*handler)(QObject*));
+  // Whether a menu item's dialog holds an answer, for screen readers.
+  void ZustandZeigen(TZustandsaktion* eintrag, const TFrageDialog* dialog);
+  QPushButton* Frageknopf(int y, int blanks, const char* text);
   // Connects a button's or menu item's signal to its handler; input that
   // arrives while a modal window is open is dropped (see TForm1.cpp).
   template <typename TQuelle, typename TSignal>
   void Verbinden(TQuelle* quelle, TSignal signal, void (TForm1::*handler)(QObject*));
+
+  // Beside each entry of Fragebogen: its button or menu item.
+  std::vector<QObject*> ausloeser_;
+  TForm5* auswertung_;
+  TForm7* info_;
 };
 
 // Gives a picture button a copy of another's picture.
 void BildZuweisen(QPushButton* ziel, const QPushButton* traeger);
-
-extern TForm1* Form1;

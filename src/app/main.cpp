@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include <exception>
+#include <memory>
 
 #include "app/Start.h"
 #include "app/TForm1.h"
@@ -20,12 +21,15 @@ int main(int argc, char* argv[]) {
   OhneAnzeigeDeutschBeenden();
   QApplication anwendung(argc, argv);
   AnzeigeGefunden();
+  // Every other window belongs to the main window and goes with it, before
+  // the application object.
+  std::unique_ptr<TForm1> hauptfenster;
   try {
     AnwendungEinrichten();
-    FensterErzeugen();
-    Form1->show();
+    hauptfenster = std::make_unique<TForm1>();
+    hauptfenster->show();
 #ifdef MIETSPIEGEL_STARTMESSUNG
-    NachStartEinrichten(Form1);
+    NachStartEinrichten(hauptfenster.get());
 #endif
     QApplication::exec();
   } catch (const std::exception& fehler) {
@@ -33,6 +37,6 @@ int main(int argc, char* argv[]) {
     Meldung(QString::fromLocal8Bit(fehler.what()), QApplication::applicationName(),
             TMeldungsart::OkStop);
   }
-  FensterFreigeben();
+  hauptfenster.reset();
   return 0;
 }

@@ -1,51 +1,40 @@
 #include "dialogs/TForm2.h"
 
-#include <QGroupBox>
-#include <QPushButton>
-#include <QRadioButton>
+#include "core/Mietspiegel.h"
 
-#include "widgets/Fensterhilfen.h"
+namespace {
 
-TForm2* Form2 = nullptr;
-
-TForm2::TForm2() : TFrageDialog(QStringLiteral("Mietspiegel: Baualter"), 289, 253, 11) {
-  // Created first so that OK comes before the frame in the tab order.
-  Button1 = OkKnopf(200, 216);
-  GroupBox1 =
-      Rahmen(this, {16, 16, 257, 185}, QStringLiteral("wann wurde Ihre Wohnung bezugsfertig"), 11);
-  RadioButton1 = Optionsknopf(GroupBox1, {24, 32, 145, 17}, QStringLiteral("bis 1948 bezugsfertig"),
-                              11, false);
-  RadioButton2 = Optionsknopf(GroupBox1, {24, 56, 185, 17},
-                              QStringLiteral("von 1949 - 1960 bezugsfertig"), 11, false);
-  RadioButton3 = Optionsknopf(GroupBox1, {24, 80, 185, 17},
-                              QStringLiteral("von 1961 - 1971 bezugsfertig"), 11, false);
-  RadioButton4 = Optionsknopf(GroupBox1, {24, 104, 177, 17},
-                              QStringLiteral("von 1972 - 1982 bezugsfertig"), 11, false);
-  RadioButton5 = Optionsknopf(GroupBox1, {24, 128, 177, 17},
-                              QStringLiteral("von 1983 - 1996 bezugsfertig"), 11, false);
-  RadioButton6 = Optionsknopf(GroupBox1, {24, 152, 185, 17},
-                              QStringLiteral("von 1997 - 2007 bezugsfertig"), 11, false);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+TOptionsknopf Baualtersknopf(int y, int breite, TBaualter baualter) {
+  return {{24, y, breite, 17}, QString::fromStdString(Haldenfurt().Baualtersoption(baualter))};
 }
 
-std::array<QRadioButton*, 6> TForm2::Optionen() const {
-  return {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6};
-}
+}  // namespace
 
-int TForm2::Baualter() const {
-  const auto o = Optionen();
-  return GewaehlteNummer({o[0], o[1], o[2], o[3], o[4], o[5]});
-}
+TForm2::TForm2(QWidget* eltern, char dezimaltrennzeichen)
+    : TAuswahlDialog(eltern, dezimaltrennzeichen,
+                     {.Frage = TFrage::Baualter,
+                      .Titel = QStringLiteral("Mietspiegel: Baualter"),
+                      .Groesse = {289, 253},
+                      .Rahmen = {16, 16, 257, 185},
+                      .Rahmentext = QStringLiteral("wann wurde Ihre Wohnung bezugsfertig"),
+                      .Optionen = {Baualtersknopf(32, 145, TBaualter::Bis1948),
+                                   Baualtersknopf(56, 185, TBaualter::Von1949),
+                                   Baualtersknopf(80, 185, TBaualter::Von1961),
+                                   Baualtersknopf(104, 177, TBaualter::Von1972),
+                                   Baualtersknopf(128, 177, TBaualter::Von1983),
+                                   Baualtersknopf(152, 185, TBaualter::Von1997)},
+                      .Fett = false,
+                      .Ok = {200, 216},
+                      .OkZuerst = true}),
+      RadioButton1(Option(1)),
+      RadioButton2(Option(2)),
+      RadioButton3(Option(3)),
+      RadioButton4(Option(4)),
+      RadioButton5(Option(5)),
+      RadioButton6(Option(6)) {}
 
-QRadioButton* TForm2::Option(int nummer) const {
-  return Optionen().at(static_cast<size_t>(nummer - 1));
-}
+TBaualter TForm2::Baualter() const { return AusNummer<TBaualter>(Gewaehlt(), kBaualtersklassen); }
 
-void TForm2::Zuruecksetzen() {
-  for (QRadioButton* option : Optionen()) OptionAbwaehlen(option);
-}
+void TForm2::AntwortEintragen(TAngaben& angaben) const { angaben.Baualter = Baualter(); }
 
-void TForm2::Button1Click(QObject*) {
-  if (Baualter() != 0) emit Beantwortet();
-  Schliessen();
-}
+void TForm2::AntwortZeigen(const TAngaben& angaben) { Waehlen(Nummer(angaben.Baualter)); }

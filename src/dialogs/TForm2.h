@@ -1,20 +1,14 @@
 // Construction-period dialog "Mietspiegel: Baualter".
 #pragma once
 
-#include <array>
+#include "dialogs/TAuswahlDialog.h"
 
-#include "dialogs/TFrageDialog.h"
-
-class QGroupBox;
-class QRadioButton;
-
-class TForm2 : public TFrageDialog {
+class TForm2 : public TAuswahlDialog {
   Q_OBJECT
 public:
-  TForm2();
+  // The options' captions are the rent index's construction periods.
+  TForm2(QWidget* eltern, char dezimaltrennzeichen);
 
-  QPushButton* Button1;
-  QGroupBox* GroupBox1;
   QRadioButton* RadioButton1;
   QRadioButton* RadioButton2;
   QRadioButton* RadioButton3;
@@ -22,14 +16,7 @@ public:
   QRadioButton* RadioButton5;
   QRadioButton* RadioButton6;
 
-  void Button1Click(QObject* Sender);
-
-  int Baualter() const;                    // option 1..6, 0 when none is checked
-  QRadioButton* Option(int nummer) const;  // 1..6
-  void Zuruecksetzen() override;
-
-private:
-  std::array<QRadioButton*, 6> Optionen() const;
+  TBaualter Baualter() const;
+  void AntwortEintragen(TAngaben& angaben) const override;
+  void AntwortZeigen(const TAngaben& angaben) override;
 };
-
-extern TForm2* Form2;

@@ -2,22 +2,27 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include "widgets/Fensterhilfen.h"
 
-TForm3* Form3 = nullptr;
-
-TForm3::TForm3() : TFrageDialog(QStringLiteral("Mietspiegel: Wohnlage"), 449, 362, 11) {
-  GroupBox1 = Rahmen(this, {16, 16, 417, 305},
-                     QStringLiteral("geben Sie die Qualität Ihrer Wohnlage an"), 11);
-  QWidget* r = GroupBox1;
-  RadioButton1 = Optionsknopf(r, {24, 32, 201, 17}, QStringLiteral("Einfache Wohnlage"), 11, true);
-  RadioButton2 = Optionsknopf(r, {24, 96, 193, 17}, QStringLiteral("Mittlere Wohnlage"), 11, true);
-  RadioButton3 = Optionsknopf(r, {24, 224, 113, 17}, QStringLiteral("Gute Wohnlage"), 11, true);
-  auto zeile = [r](int y, const char* text) {
-    return Textlabel(r, 40, y, QString::fromUtf8(text), 11);
+TForm3::TForm3(QWidget* eltern, char dezimaltrennzeichen)
+    : TAuswahlDialog(eltern, dezimaltrennzeichen,
+                     {.Frage = TFrage::Wohnlage,
+                      .Titel = QStringLiteral("Mietspiegel: Wohnlage"),
+                      .Groesse = {449, 362},
+                      .Rahmen = {16, 16, 417, 305},
+                      .Rahmentext = QStringLiteral("geben Sie die Qualität Ihrer Wohnlage an"),
+                      .Optionen = {{{24, 32, 201, 17}, QStringLiteral("Einfache Wohnlage")},
+                                   {{24, 96, 193, 17}, QStringLiteral("Mittlere Wohnlage")},
+                                   {{24, 224, 113, 17}, QStringLiteral("Gute Wohnlage")}},
+                      .Fett = true,
+                      .Ok = {360, 328},
+                      .OkZuerst = false}),
+      RadioButton1(Option(1)),
+      RadioButton2(Option(2)),
+      RadioButton3(Option(3)) {
+  auto zeile = [this](int y, const char* text) {
+    return Textlabel(GroupBox1, 40, y, QString::fromUtf8(text), 11);
   };
   Label1 = zeile(48, " Eine einfache Wohnlage ist gegeben, wenn das Wohnen außergewöhnlich");
   Label2 = zeile(64, " beeinflusst wird, z. B. durch Lärm, Staub und Geruchsbelästigung.");
@@ -30,25 +35,10 @@ TForm3::TForm3() : TFrageDialog(QStringLiteral("Mietspiegel: Wohnlage"), 449, 36
   Label9 = zeile(240, " Die guten Wohnlagen sind durch vorwiegend aufgelockerte Bebauung mit");
   Label10 = zeile(256, " teilweise ein- bis mehrgeschossiger Bauweise in ruhiger oder verkehrs-");
   Label11 = zeile(272, " günstiger Grünlage gekennzeichnet.");
-  Button1 = OkKnopf(360, 328);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
-std::array<QRadioButton*, 3> TForm3::Optionen() const {
-  return {RadioButton1, RadioButton2, RadioButton3};
-}
+TWohnlage TForm3::Wohnlage() const { return AusNummer<TWohnlage>(Gewaehlt(), 3); }
 
-int TForm3::Wohnlage() const { return GewaehlteNummer({RadioButton1, RadioButton2, RadioButton3}); }
+void TForm3::AntwortEintragen(TAngaben& angaben) const { angaben.Wohnlage = Wohnlage(); }
 
-QRadioButton* TForm3::Option(int nummer) const {
-  return Optionen().at(static_cast<size_t>(nummer - 1));
-}
-
-void TForm3::Zuruecksetzen() {
-  for (QRadioButton* option : Optionen()) OptionAbwaehlen(option);
-}
-
-void TForm3::Button1Click(QObject*) {
-  if (Wohnlage() != 0) emit Beantwortet();
-  Schliessen();
-}
+void TForm3::AntwortZeigen(const TAngaben& angaben) { Waehlen(Nummer(angaben.Wohnlage)); }

@@ -1,23 +1,19 @@
 // Location dialog "Mietspiegel: Wohnlage".
 #pragma once
 
-#include <array>
+#include "dialogs/TAuswahlDialog.h"
 
-#include "dialogs/TFrageDialog.h"
-
-class QGroupBox;
 class QLabel;
-class QRadioButton;
 
-class TForm3 : public TFrageDialog {
+class TForm3 : public TAuswahlDialog {
   Q_OBJECT
 public:
-  TForm3();
+  TForm3(QWidget* eltern, char dezimaltrennzeichen);
 
-  QGroupBox* GroupBox1;
   QRadioButton* RadioButton1;
   QRadioButton* RadioButton2;
   QRadioButton* RadioButton3;
+  // The description of each location below its option.
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;
@@ -29,16 +25,8 @@ public:
   QLabel* Label9;
   QLabel* Label10;
   QLabel* Label11;
-  QPushButton* Button1;
 
-  void Button1Click(QObject* Sender);
-
-  int Wohnlage() const;                    // option 1..3, 0 when none is checked
-  QRadioButton* Option(int nummer) const;  // 1..3
-  void Zuruecksetzen() override;
-
-private:
-  std::array<QRadioButton*, 3> Optionen() const;
+  TWohnlage Wohnlage() const;
+  void AntwortEintragen(TAngaben& angaben) const override;
+  void AntwortZeigen(const TAngaben& angaben) override;
 };
-
-extern TForm3* Form3;

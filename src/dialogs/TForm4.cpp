@@ -12,9 +12,6 @@
 #include <vector>
 
 #include "widgets/Fensterhilfen.h"
-#include "widgets/Meldung.h"
-
-TForm4* Form4 = nullptr;
 
 namespace {
 
@@ -71,13 +68,15 @@ QStringList Umbrechen(const std::vector<QLabel*>& zeilen, const QFontMetrics& me
 
 }  // namespace
 
-TForm4::TForm4() : TFrageDialog(QStringLiteral("Mietspiegel: Modernisierung"), 482, 541, kPixel) {
+TForm4::TForm4(QWidget* eltern, char dezimaltrennzeichen)
+    : TFrageDialog(eltern, TFrage::Modernisierung, dezimaltrennzeichen,
+                   QStringLiteral("Mietspiegel: Modernisierung"), 482, 541, kPixel) {
   GroupBox1 = Rahmen(
       this, {16, 16, 449, 473},
       QStringLiteral("wählen Sie den zutreffenden Modernisierungsgrad Ihrer Wohnung aus"), kPixel);
   QWidget* r = GroupBox1;
-  auto zeile = [](QWidget* eltern, int y, const char* text) {
-    return Textlabel(eltern, 56, y, QString::fromUtf8(text), kPixel);
+  auto zeile = [](QWidget* rahmen, int y, const char* text) {
+    return Textlabel(rahmen, 56, y, QString::fromUtf8(text), kPixel);
   };
   RadioButton1 =
       Optionsknopf(r, {40, 48, 145, 17}, QStringLiteral("Vollmodernisierung"), kPixel, true);
@@ -90,7 +89,7 @@ TForm4::TForm4() : TFrageDialog(QStringLiteral("Mietspiegel: Modernisierung"), 4
   Label7 =
       zeile(r, 176, " - ab 1980 ein Bad erstmals eingebaut oder erneuert wurde (einschließlich");
   Label8 = zeile(r, 192, "   Wandfliesen).");
-  Button1 = OkKnopf(392, 504);
+  OkKnopf(392, 504);
   Label9 = zeile(r, 232, "   Das Bad wurde...");
   Panel1 = new QWidget(r);
   Panel1->setGeometry(152, 232, 185, 41);
@@ -132,7 +131,6 @@ TForm4::TForm4() : TFrageDialog(QStringLiteral("Mietspiegel: Modernisierung"), 4
   reaktion(RadioButton3, &TForm4::RadioButton3Click);
   reaktion(RadioButton4, &TForm4::RadioButton4Click);
   reaktion(RadioButton5, &TForm4::RadioButton5Click);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
 void TForm4::showEvent(QShowEvent* ereignis) {
@@ -215,24 +213,16 @@ QRadioButton* TForm4::BadOption(int nummer) const {
   return Baeder().at(static_cast<size_t>(nummer - 1));
 }
 
-void TForm4::Zuruecksetzen() {
-  for (QRadioButton* option : Grade()) OptionAbwaehlen(option);
-  BadAbwaehlen();
+void TForm4::AntwortEintragen(TAngaben& angaben) const {
+  angaben.Modernisierung = Modernisierung();
+  angaben.Bad = Bad();
 }
 
-void TForm4::Button1Click(QObject*) {
-  if (RadioButton1->isChecked()) {
-    if (RadioButton2->isChecked() || RadioButton3->isChecked()) {
-      emit Beantwortet();
-      Schliessen();
-    } else {
-      Meldung(QStringLiteral("Geben Sie bitte an, wann das Bad modernisiert wurde."),
-              QStringLiteral("Mietspiegel"), TMeldungsart::OkAusrufezeichen);
-    }
-  } else if (RadioButton4->isChecked() || RadioButton5->isChecked()) {
-    emit Beantwortet();
-    Schliessen();
-  } else {
-    Schliessen();
-  }
+void TForm4::AntwortZeigen(const TAngaben& angaben) {
+  for (QRadioButton* option : Grade()) OptionAbwaehlen(option);
+  BadAbwaehlen();
+  // The grade first: a bath option chosen afterwards checks full
+  // modernisation, as a click would.
+  if (angaben.Modernisierung != moOhneAngabe) GradOption(angaben.Modernisierung)->setChecked(true);
+  if (angaben.Bad != bmOhneAngabe) BadOption(angaben.Bad)->setChecked(true);
 }

@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "core/Angaben.h"
 #include "dialogs/TFrageDialog.h"
 
 class QFrame;
@@ -15,7 +14,7 @@ class QWidget;
 class TForm4 : public TFrageDialog {
   Q_OBJECT
 public:
-  TForm4();
+  TForm4(QWidget* eltern, char dezimaltrennzeichen);
 
   QGroupBox* GroupBox1;
   QRadioButton* RadioButton1;  // Vollmodernisierung
@@ -26,7 +25,6 @@ public:
   QLabel* Label5;
   QLabel* Label7;
   QLabel* Label8;
-  QPushButton* Button1;
   QLabel* Label9;
   QWidget* Panel1;             // holds the two bath options as a group of their own
   QRadioButton* RadioButton2;  // Bad vor 1980 modernisiert
@@ -39,7 +37,6 @@ public:
   QFrame* Bevel3;
   QRadioButton* RadioButton5;  // keine Modernisierung
 
-  void Button1Click(QObject* Sender);
   void RadioButton2Click(QObject* Sender);
   void RadioButton3Click(QObject* Sender);
   void RadioButton4Click(QObject* Sender);
@@ -51,7 +48,8 @@ public:
   // bath 1 vor 1980, 2 nach 1990.
   QRadioButton* GradOption(int nummer) const;
   QRadioButton* BadOption(int nummer) const;
-  void Zuruecksetzen() override;
+  void AntwortEintragen(TAngaben& angaben) const override;
+  void AntwortZeigen(const TAngaben& angaben) override;
 
 protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -64,5 +62,3 @@ private:
 
   bool umbrochen_ = false;
 };
-
-extern TForm4* Form4;

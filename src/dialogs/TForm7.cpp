@@ -10,8 +10,6 @@
 #include "widgets/Bedienung.h"
 #include "widgets/Fensterhilfen.h"
 
-TForm7* Form7 = nullptr;
-
 namespace {
 
 // Lines 11 to 13 and 15 to 21 name a fictional office and rights holder.
@@ -52,7 +50,8 @@ QLabel* Ueberschrift(QWidget* eltern, QRect geometrie, const QString& text, int 
 
 }  // namespace
 
-TForm7::TForm7() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm7::TForm7(QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Mietspiegel: Information"));
   setFont(Schrift(11));
   setFixedSize(441, 263);

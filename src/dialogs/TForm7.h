@@ -10,7 +10,8 @@ class QPushButton;
 class TForm7 : public QDialog {
   Q_OBJECT
 public:
-  TForm7();
+  // `eltern` owns the dialog; it stays a window of its own.
+  explicit TForm7(QWidget* eltern);
 
   QPushButton* Button1;  // OK, also pressed by Escape
   QLabel* Image1;
@@ -23,5 +24,3 @@ public:
 protected:
   void showEvent(QShowEvent* ereignis) override;
 };
-
-extern TForm7* Form7;

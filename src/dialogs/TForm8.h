@@ -1,37 +1,26 @@
 // Equipment dialog "Mietspiegel: Ausstattung".
 #pragma once
 
-#include <array>
-
-#include "dialogs/TFrageDialog.h"
+#include "dialogs/TAuswahlDialog.h"
 
 class QCheckBox;
 class QFrame;
-class QGroupBox;
-class QRadioButton;
 
-class TForm8 : public TFrageDialog {
+class TForm8 : public TAuswahlDialog {
   Q_OBJECT
 public:
-  TForm8();
+  TForm8(QWidget* eltern, char dezimaltrennzeichen);
 
-  QPushButton* Button1;
-  QGroupBox* GroupBox1;
   QRadioButton* RadioButton1;
   QRadioButton* RadioButton2;
   QRadioButton* RadioButton3;
-  QCheckBox* CheckBox1;  // Isolierverglasung vorhanden
+  // Isolierverglasung vorhanden: a full answer either way, so it does not
+  // count towards the question being answered.
+  QCheckBox* CheckBox1;
   QFrame* Bevel1;
 
-  void Button1Click(QObject* Sender);
-
-  int Ausstattung() const;                 // option 1..3, 0 when none is checked
-  bool Isolierverglasung() const;          // the glazing box
-  QRadioButton* Option(int nummer) const;  // 1..3
-  void Zuruecksetzen() override;
-
-private:
-  std::array<QRadioButton*, 3> Optionen() const;
+  TAusstattung Ausstattung() const;
+  bool Isolierverglasung() const;  // the glazing box
+  void AntwortEintragen(TAngaben& angaben) const override;
+  void AntwortZeigen(const TAngaben& angaben) override;
 };
-
-extern TForm8* Form8;

@@ -22,7 +22,7 @@ const QColor kRot(255, 0, 0);
 
 // Fonts carry pixel sizes in reference dots: a point size would be resolved
 // again against each target device and come out wrong under the scaled painter.
-QFont Arial(double punktgroesse, bool fett) {
+QFont Seitenschrift(double punktgroesse, bool fett) {
   QFont f(QString::fromLatin1(kSeitenschriftfamilie));
   f.setPixelSize(static_cast<int>(std::lround(punktgroesse / 72.0 * TSeitenlayout::kDpi)));
   f.setBold(fett);
@@ -89,7 +89,7 @@ TSeitenlayout::TSeitenlayout(const TDokument& dok, double bildschirmDpi)
   bool erster = true;
   for (const TAbsatz& absatz : dok.Absaetze()) {
     QTextCharFormat zeichen;
-    zeichen.setFont(Arial(koerperPunktgroesse, absatz.Stil != asNormal));
+    zeichen.setFont(Seitenschrift(koerperPunktgroesse, absatz.Stil != asNormal));
     zeichen.setForeground(absatz.Stil == asFettRot ? kRot : kSchwarz);
     if (erster) {
       cursor.setBlockFormat(absatzformat);
@@ -244,7 +244,7 @@ int TSeitenlayout::ZeilenImAbsatz(int absatz) const {
 
 std::unique_ptr<QTextLayout> TSeitenlayout::ZeileSetzen(const QString& text,
                                                         double punktgroesse) const {
-  auto l = std::make_unique<QTextLayout>(text, Arial(punktgroesse, true), &referenz_);
+  auto l = std::make_unique<QTextLayout>(text, Seitenschrift(punktgroesse, true), &referenz_);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   option.setUseDesignMetrics(true);

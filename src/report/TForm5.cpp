@@ -1,13 +1,17 @@
 #include "report/TForm5.h"
 
 #include "core/Auswertung.h"
-#include "dialogs/AngabenLesen.h"
+#include "core/Mietspiegel.h"
+#include "core/Zahlenformat.h"
+#include "dialogs/Fragebogen.h"
 #include "pages/Dezimaltrennzeichen.h"
 #include "report/Vorschaufenster.h"
 
-TForm5* Form5 = nullptr;
-
-TForm5::TForm5(QWidget* parent) : QWidget(parent) { FormCreate(this); }
+// A window of its own (never shown), not a control inside its parent.
+TForm5::TForm5(const TFragebogen& fragebogen, QWidget* parent)
+    : QWidget(parent, Qt::Window), fragebogen_(fragebogen) {
+  FormCreate(this);
+}
 
 void TForm5::FormCreate(QObject* /*Sender*/) {
   setWindowTitle(QStringLiteral("Mietspiegel: Auswertung"));
@@ -15,8 +19,8 @@ void TForm5::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm5::SpeedButton1Click(QObject* /*Sender*/) {
-  RichEdit1.Leeren();
-  AuswertungErstellen(RichEdit1, AngabenLesen(), SystemDezimaltrennzeichen());
+  RichEdit1 = AuswertungErstellen(AngabenLesen(fragebogen_), Haldenfurt(),
+                                  TZahlenformat{SystemDezimaltrennzeichen()});
   QuickRep1Vorschau();
 }
 

@@ -5,18 +5,20 @@
 
 #include "core/Dokument.h"
 
+class TFragebogen;
+
 class TForm5 : public QWidget {
   Q_OBJECT
 public:
-  explicit TForm5(QWidget* parent = nullptr);
+  // Reads the answers from `fragebogen`; a window owned by `parent`.
+  TForm5(const TFragebogen& fragebogen, QWidget* parent);
 
   // The evaluation document, emptied and composed anew by every evaluation.
   TDokument RichEdit1;
 
   // Evaluation entry: empties the document, takes the answer sheet with
-  // AngabenLesen, composes it and opens a preview of its own; returns only
-  // when that preview has closed (a nested event loop keeps the main window
-  // usable meanwhile).
+  // AngabenLesen, composes it with the Haldenfurt edition and opens a preview of its own; returns
+  // only when that preview has closed (a nested event loop keeps the main window usable meanwhile).
   void SpeedButton1Click(QObject* Sender);
 
   // Runs when each preview window closes: hides this form.
@@ -26,6 +28,6 @@ private:
   void FormCreate(QObject* Sender);
   // Opens a preview of the document and waits until it has closed.
   void QuickRep1Vorschau();
-};
 
-extern TForm5* Form5;
+  const TFragebogen& fragebogen_;
+};

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -24,6 +23,7 @@
 
 #include "pages/PdfExport.h"
 #include "widgets/Meldung.h"
+#include "widgets/Speicherdialog.h"
 
 namespace {
 
@@ -265,9 +265,8 @@ void TVorschaufenster::AlsPdfSpeichern() {
   for (;;) {
     // The dialog's own question would name the file before ".pdf" is added,
     // so the question about overwriting is asked here, about the file written.
-    pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), pfad,
-                                        QStringLiteral("PDF-Dateien (*.pdf)"), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    pfad = SpeichernUnter(this, QStringLiteral("Als PDF speichern"), pfad,
+                          QStringLiteral("PDF-Dateien (*.pdf)"), QFileDialog::DontConfirmOverwrite);
     if (pfad.isEmpty()) return;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".pdf");
     const QFileInfo ziel(pfad);

@@ -81,7 +81,7 @@ QLabel* Textlabel(QWidget* eltern, int x, int y, const QString& text, int pixel,
 void Einpassen(QLabel* label) {
   label->adjustSize();
   QWidget* eltern = label->parentWidget();
-  // Arial is a little wider than the font the layout was drawn for; a line
+  // Haldenfurt Sans is a little wider than the font the layout was drawn for; a line
   // that would run past its frame is set a little tighter instead of clipped.
   const int rand = eltern->width() - 3;
   for (int prozent = 99; label->geometry().right() > rand && prozent >= 90; --prozent) {

@@ -15,8 +15,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// The dialog font (Arial, falling back to the metric-compatible Liberation
-// Sans). Sizes are in pixels so the window geometry holds at any dpi.
+// The dialog font, the program's own Haldenfurt Sans (compiled in, with
+// Arial's metrics). Sizes are in pixels so the window geometry holds at any dpi.
 QFont Schrift(int pixel = 11, bool fett = false);
 
 // Moves a top-level window so that its client area is centred on the screen.

@@ -14,10 +14,11 @@
 #include <random>
 #include <sstream>
 
+#include "Angabensetzen.h"
 #include "Oberflaeche.h"
+#include "core/Angabenpruefung.h"
 #include "core/Auswertung.h"
 #include "core/Zahlen.h"
-#include "dialogs/AngabenLesen.h"
 #include "dialogs/TForm10.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
@@ -118,13 +119,15 @@ private:
                     ? QApplication::activeModalWidget()->windowTitle().toStdString()
                     : std::string("keiner")));
     pruefe(AngabenLesen() == modell_, "Antwortbogen weicht vom Modell ab");
-    QPushButton* const knoepfe[] = {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
-                                    Form1->SpeedButton6, Form1->SpeedButton7};
+    QPushButton* const knoepfe[] = {Hauptfenster()->SpeedButton1, Hauptfenster()->SpeedButton2,
+                                    Hauptfenster()->SpeedButton3, Hauptfenster()->SpeedButton6,
+                                    Hauptfenster()->SpeedButton7};
     for (int f = 0; f < 5; ++f)
       pruefe(Oberflaeche::Beantwortet(knoepfe[f]) == beantwortet_[f],
              "Bild der Frage " + std::to_string(f + 1) + " falsch");
     // What a screen reader hears on the menu item "Jetzige Miete…".
-    QAccessibleInterface* eintrag = QAccessible::queryAccessibleInterface(Form1->JetzigeMiete1);
+    QAccessibleInterface* eintrag =
+        QAccessible::queryAccessibleInterface(Hauptfenster()->JetzigeMiete1);
     const QString gehoert = eintrag ? eintrag->text(QAccessible::Description) : QString();
     pruefe(gehoert ==
                (mieteAngegeben_ ? QStringLiteral("angegeben") : QStringLiteral("nicht angegeben")),
@@ -161,30 +164,31 @@ private:
     const int wahl = Zahl(100);
     if (wahl < 45) {
       Frage f = static_cast<Frage>(Zahl(5));
-      QPushButton* knopf[] = {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
-                              Form1->SpeedButton6, Form1->SpeedButton7};
-      QDialog* dialog[] = {Form2, Form3, Form4, Form8, Form9};
+      QPushButton* knopf[] = {Hauptfenster()->SpeedButton1, Hauptfenster()->SpeedButton2,
+                              Hauptfenster()->SpeedButton3, Hauptfenster()->SpeedButton6,
+                              Hauptfenster()->SpeedButton7};
+      QDialog* dialog[] = {Fenster<TForm2>(), Fenster<TForm3>(), Fenster<TForm4>(),
+                           Fenster<TForm8>(), Fenster<TForm9>()};
       Protokoll("Frage " + std::to_string(f + 1) + " öffnen");
       erwarteterDialog_ = dialog[f];
       Oberflaeche::Klicken(knopf[f]);  // returns when the dialog has closed
     } else if (wahl < 52) {
       Protokoll("Jetzige Miete öffnen");
-      erwarteterDialog_ = Form10;
-      Form1->JetzigeMiete1->trigger();  // returns when the dialog has closed
+      erwarteterDialog_ = Fenster<TForm10>();
+      Hauptfenster()->JetzigeMiete1->trigger();  // returns when the dialog has closed
     } else if (wahl < 66) {
       if (NichtGeschlosseneVorschauen().size() >= kHoechstensVorschauen) return;
       Protokoll("Auswerten");
-      if (AngabenVollstaendig(modell_, ',')) {
-        TDokument dok;
-        AuswertungErstellen(dok, modell_, ',');
+      if (const std::vector<TProblem> probleme = AngabenPruefen(modell_, ','); !probleme.empty()) {
+        erwarteteMeldung_ = AntwortFehlt(probleme) ? kUnvollstaendig : probleme.front().Meldung;
+        Oberflaeche::Klicken(Hauptfenster()->Button1);
+      } else {
+        const TDokument dok = AuswertungErstellen(modell_, Haldenfurt(), TZahlenformat{','});
         naechsteVorschau_ = dok.Absaetze();
         ++vorschauenGeoeffnet_;
         ++wartend_;
-        Oberflaeche::Klicken(Form1->Button1);  // returns when its preview has closed
+        Oberflaeche::Klicken(Hauptfenster()->Button1);  // returns when its preview has closed
         --wartend_;
-      } else {
-        erwarteteMeldung_ = kUnvollstaendig;
-        Oberflaeche::Klicken(Form1->Button1);
       }
     } else if (wahl < 71) {
       meldungen_.AntwortAufFrage = Zahl(3) == 0 ? TMeldungsantwort::Ja : TMeldungsantwort::Nein;
@@ -197,11 +201,11 @@ private:
         mieteAngegeben_ = false;
         std::fill(std::begin(beantwortet_), std::end(beantwortet_), false);
       }
-      Oberflaeche::Klicken(Form1->Button2);
+      Oberflaeche::Klicken(Hauptfenster()->Button2);
     } else if (wahl < 75) {
       Protokoll("Info");
-      erwarteterDialog_ = Form7;
-      Form1->Info1->trigger();
+      erwarteterDialog_ = Fenster<TForm7>();
+      Hauptfenster()->Info1->trigger();
     } else {
       const std::vector<TVorschaufenster*> offen = NichtGeschlosseneVorschauen();
       if (offen.empty()) return;
@@ -217,57 +221,58 @@ private:
     if (wahl < 4) {
       Protokoll("Escape");
       QTest::keyClick(offen, Qt::Key_Escape);
-      if (offen == Form7) erwarteterDialog_ = nullptr;
+      if (offen == Fenster<TForm7>()) erwarteterDialog_ = nullptr;
       return;
     }
     if (wahl < 7) {
       Protokoll("Schliessen-Anforderung");
       offen->close();
-      if (offen == Form7) erwarteterDialog_ = nullptr;
+      if (offen == Fenster<TForm7>()) erwarteterDialog_ = nullptr;
       return;
     }
-    if (offen == Form7) {
+    if (offen == Fenster<TForm7>()) {
       Protokoll("Info OK");
       erwarteterDialog_ = nullptr;
-      Oberflaeche::Klicken(Form7->Button1);
-    } else if (offen == Form2) {
+      Oberflaeche::Klicken(Fenster<TForm7>()->Button1);
+    } else if (offen == Fenster<TForm2>()) {
       Optionen(
-          wahl, Form2->Button1, kBaualter, 6, [](int n) { return Form2->Option(n); },
-          modell_.Baualter);
-    } else if (offen == Form3) {
+          wahl, Fenster<TForm2>()->Button1, kBaualter, 6,
+          [](int n) { return Fenster<TForm2>()->Option(n); }, modell_.Baualter);
+    } else if (offen == Fenster<TForm3>()) {
       Optionen(
-          wahl, Form3->Button1, kWohnlage, 3, [](int n) { return Form3->Option(n); },
-          modell_.Wohnlage);
-    } else if (offen == Form8) {
+          wahl, Fenster<TForm3>()->Button1, kWohnlage, 3,
+          [](int n) { return Fenster<TForm3>()->Option(n); }, modell_.Wohnlage);
+    } else if (offen == Fenster<TForm8>()) {
       if (wahl < 20) {
         Protokoll("Isolierverglasung umschalten");
         modell_.Isolierverglasung = !modell_.Isolierverglasung;
-        Oberflaeche::Waehlen(Form8->CheckBox1);
+        Oberflaeche::Waehlen(Fenster<TForm8>()->CheckBox1);
         return;
       }
       Optionen(
-          wahl, Form8->Button1, kAusstattung, 3, [](int n) { return Form8->Option(n); },
-          modell_.Ausstattung);
-    } else if (offen == Form4) {
+          wahl, Fenster<TForm8>()->Button1, kAusstattung, 3,
+          [](int n) { return Fenster<TForm8>()->Option(n); }, modell_.Ausstattung);
+    } else if (offen == Fenster<TForm4>()) {
       Modernisierung(wahl);
-    } else if (offen == Form9) {
+    } else if (offen == Fenster<TForm9>()) {
       Wohnflaeche(wahl);
-    } else if (offen == Form10) {
+    } else if (offen == Fenster<TForm10>()) {
       Miete(wahl);
     }
   }
 
+  template <typename TOption>
   void Optionen(int wahl, QPushButton* ok, Frage frage, int anzahl,
-                const std::function<QRadioButton*(int)>& option, int& feld) {
+                const std::function<QRadioButton*(int)>& option, TOption& feld) {
     if (wahl < 60) {
       const int n = 1 + Zahl(anzahl);
       Protokoll("Option " + std::to_string(n));
-      feld = n;
+      feld = AusNummer<TOption>(n, anzahl);
       Oberflaeche::Waehlen(option(n));
       return;
     }
     Protokoll("OK");
-    if (feld != 0) beantwortet_[frage] = true;
+    if (feld != TOption{}) beantwortet_[frage] = true;
     erwarteterDialog_ = nullptr;
     Oberflaeche::Klicken(ok);
   }
@@ -275,8 +280,9 @@ private:
   void Modernisierung(int wahl) {
     if (wahl < 70) {
       const int n = Zahl(5);
-      QRadioButton* optionen[] = {Form4->GradOption(1), Form4->BadOption(1), Form4->BadOption(2),
-                                  Form4->GradOption(2), Form4->GradOption(3)};
+      QRadioButton* optionen[] = {Fenster<TForm4>()->GradOption(1), Fenster<TForm4>()->BadOption(1),
+                                  Fenster<TForm4>()->BadOption(2), Fenster<TForm4>()->GradOption(2),
+                                  Fenster<TForm4>()->GradOption(3)};
       Protokoll("Modernisierung Option " + std::to_string(n));
       // The option reactions: a bath option brings full modernisation with it,
       // partial or none clears the bath options.
@@ -297,11 +303,11 @@ private:
       if (modell_.Modernisierung != moOhneAngabe) beantwortet_[kModernisierung] = true;
       erwarteterDialog_ = nullptr;
     }
-    Oberflaeche::Klicken(Form4->Button1);
+    Oberflaeche::Klicken(Fenster<TForm4>()->Button1);
   }
 
   void Wohnflaeche(int wahl) {
-    if (Tippen(wahl, Form9->Edit1, text_)) {
+    if (Tippen(wahl, Fenster<TForm9>()->Edit1, text_)) {
       Protokoll("Wohnfläche OK");
       const std::optional<float> wert = WohnflaecheLesen(text_.toStdString(), ',');
       if (!wert) {
@@ -312,25 +318,26 @@ private:
         beantwortet_[kWohnflaeche] = true;
         erwarteterDialog_ = nullptr;
       }
-      Oberflaeche::Klicken(Form9->Button1);
+      Oberflaeche::Klicken(Fenster<TForm9>()->Button1);
     }
     modell_.Wohnflaeche = text_.toStdString();
   }
 
   void Miete(int wahl) {
-    if (Tippen(wahl, Form10->Edit1, mieteText_)) {
+    if (Tippen(wahl, Fenster<TForm10>()->Edit1, mieteText_)) {
       Protokoll("Miete OK");
-      // Blanks only close the dialog as "no rent given".
-      const TMieteBefund befund = MietePruefen(mieteText_.toStdString(), ',');
-      if (befund == mbKeineZahl) {
-        erwarteteMeldung_ = "Geben Sie einen korrekten Mietbetrag ein!";
-      } else if (befund == mbNichtPositiv) {
-        erwarteteMeldung_ = "Die Miete muss positiv sein!";
+      // Blanks only close the dialog as "no rent given"; a rent the answer
+      // check refuses keeps it open with the check's message.
+      TAngaben bogen;
+      bogen.Miete = mieteText_.toStdString();
+      if (const std::vector<TProblem> probleme = FragePruefen(bogen, TFrage::Miete, ',');
+          !probleme.empty()) {
+        erwarteteMeldung_ = probleme.front().Meldung;
       } else {
-        mieteAngegeben_ = befund == mbGueltig;
+        mieteAngegeben_ = !mieteText_.trimmed().isEmpty();
         erwarteterDialog_ = nullptr;
       }
-      Oberflaeche::Klicken(Form10->Button1);
+      Oberflaeche::Klicken(Fenster<TForm10>()->Button1);
     }
     modell_.Miete = mieteText_.toStdString();
   }

@@ -12,9 +12,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
+#include "Angabensetzen.h"
 #include "Oberflaeche.h"
 #include "app/Start.h"
-#include "dialogs/AngabenLesen.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
@@ -45,11 +45,11 @@ QString Beschreibung(QObject* objekt) {
 TEST(QtTexte, KontextmenuesUndDateidialogSindDeutschDieZahlenBleibenBeimGebietsschema) {
   // The test program, like the program, set up the application with
   // AnwendungEinrichten; its locale names German numbers.
-  const QStringList feld = Eintraege(Form9->Edit1->createStandardContextMenu());
+  const QStringList feld = Eintraege(Fenster<TForm9>()->Edit1->createStandardContextMenu());
   EXPECT_EQ(feld, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
                                "Einf&ügen", "Löschen", "Alles auswählen"}))
       << feld.join(QLatin1Char('|')).toStdString();
-  const QStringList info = Eintraege(Form7->Memo1->createStandardContextMenu());
+  const QStringList info = Eintraege(Fenster<TForm7>()->Memo1->createStandardContextMenu());
   EXPECT_TRUE(info.contains(QStringLiteral("&Kopieren"))) << info.join('|').toStdString();
   EXPECT_TRUE(info.contains(QStringLiteral("Alles auswählen"))) << info.join('|').toStdString();
 
@@ -73,20 +73,20 @@ TEST(QtTexte, OhneUebersetzungsdateiStartetDasProgrammTrotzdem) {
 }
 
 TEST_F(Oberflaeche, EnterDruecktDenKnopfMitDemFokusOhneStandardknopf) {
-  Form1->Button1->setFocus();
-  QTest::keyClick(Form1->Button1, Qt::Key_Return);
+  Hauptfenster()->Button1->setFocus();
+  QTest::keyClick(Hauptfenster()->Button1, Qt::Key_Return);
   ASSERT_EQ(meldungen_.size(), 1u);
   EXPECT_EQ(meldungen_[0].Text, kUnvollstaendig);
 
   Beantworten({.Baualter = 2});
   antwort_ = TMeldungsantwort::Ja;
-  Form1->Button2->setFocus();
-  QTest::keyClick(Form1->Button2, Qt::Key_Enter);
+  Hauptfenster()->Button2->setFocus();
+  QTest::keyClick(Hauptfenster()->Button2, Qt::Key_Enter);
   ASSERT_EQ(meldungen_.size(), 2u);
   EXPECT_EQ(meldungen_[1].Art, TMeldungsart::JaNeinFrage);
-  EXPECT_FALSE(Form2->RadioButton2->isChecked());
-  EXPECT_FALSE(Beantwortet(Form1->SpeedButton1));
-  for (QPushButton* knopf : Form1->findChildren<QPushButton*>()) {
+  EXPECT_FALSE(Fenster<TForm2>()->RadioButton2->isChecked());
+  EXPECT_FALSE(Beantwortet(Hauptfenster()->SpeedButton1));
+  for (QPushButton* knopf : Hauptfenster()->centralWidget()->findChildren<QPushButton*>()) {
     EXPECT_FALSE(knopf->isDefault()) << knopf->text().toStdString();
     EXPECT_FALSE(knopf->autoDefault()) << knopf->text().toStdString();
   }
@@ -104,36 +104,38 @@ TEST_F(Oberflaeche, PfeiltastenWaehlenInDerGruppeWieEinKlick) {
     QTest::keyClick(option, k);
   };
   const Fall faelle[] = {
-      {"Baualter: abwärts vom ersten, ohne Auswahl", Form1->SpeedButton1,
-       [&] { taste(Form2->RadioButton1, Qt::Key_Down); },
+      {"Baualter: abwärts vom ersten, ohne Auswahl", Hauptfenster()->SpeedButton1,
+       [&] { taste(Fenster<TForm2>()->RadioButton1, Qt::Key_Down); },
        [] {
          TAngaben a;
-         a.Baualter = 2;
+         a.Baualter = TBaualter::Von1949;
          return a;
        }},
-      {"Baualter: aufwärts vom ersten, rundherum", Form1->SpeedButton1,
-       [&] { taste(Form2->RadioButton1, Qt::Key_Up); },
+      {"Baualter: aufwärts vom ersten, rundherum", Hauptfenster()->SpeedButton1,
+       [&] { taste(Fenster<TForm2>()->RadioButton1, Qt::Key_Up); },
        [] {
          TAngaben a;
-         a.Baualter = 6;
+         a.Baualter = TBaualter::Von1997;
          return a;
        }},
-      {"Wohnlage: rechts", Form1->SpeedButton2, [&] { taste(Form3->RadioButton2, Qt::Key_Right); },
+      {"Wohnlage: rechts", Hauptfenster()->SpeedButton2,
+       [&] { taste(Fenster<TForm3>()->RadioButton2, Qt::Key_Right); },
        [] {
          TAngaben a;
-         a.Wohnlage = 3;
+         a.Wohnlage = TWohnlage::Gut;
          return a;
        }},
-      {"Ausstattung: links", Form1->SpeedButton6, [&] { taste(Form8->RadioButton2, Qt::Key_Left); },
+      {"Ausstattung: links", Hauptfenster()->SpeedButton6,
+       [&] { taste(Fenster<TForm8>()->RadioButton2, Qt::Key_Left); },
        [] {
          TAngaben a;
-         a.Ausstattung = 1;
+         a.Ausstattung = TAusstattung::OhneHeizungOhneBad;
          return a;
        }},
-      {"Bad per Pfeil wählt die Vollmodernisierung", Form1->SpeedButton3,
+      {"Bad per Pfeil wählt die Vollmodernisierung", Hauptfenster()->SpeedButton3,
        [&] {
-         Waehlen(Form4->RadioButton4);
-         taste(Form4->RadioButton2, Qt::Key_Down);
+         Waehlen(Fenster<TForm4>()->RadioButton4);
+         taste(Fenster<TForm4>()->RadioButton2, Qt::Key_Down);
        },
        [] {
          TAngaben a;
@@ -141,11 +143,11 @@ TEST_F(Oberflaeche, PfeiltastenWaehlenInDerGruppeWieEinKlick) {
          a.Bad = bmNach1990;
          return a;
        }},
-      {"keine Modernisierung per Pfeil löscht das Bad", Form1->SpeedButton3,
+      {"keine Modernisierung per Pfeil löscht das Bad", Hauptfenster()->SpeedButton3,
        [&] {
-         Waehlen(Form4->RadioButton1);
-         Waehlen(Form4->RadioButton2);
-         taste(Form4->RadioButton4, Qt::Key_Down);
+         Waehlen(Fenster<TForm4>()->RadioButton1);
+         Waehlen(Fenster<TForm4>()->RadioButton2);
+         taste(Fenster<TForm4>()->RadioButton4, Qt::Key_Down);
        },
        [] {
          TAngaben a;
@@ -175,20 +177,22 @@ TEST_F(Oberflaeche, PfeiltastenWaehlenInDerGruppeWieEinKlick) {
 TEST_F(Oberflaeche, ModernisierungTabulatorFolgtDerLeserichtung) {
   // Qt lets only the selected option of a group take the focus by Tab; the
   // chain itself holds them all.
-  const std::vector<QWidget*> erwartet = {Form4->RadioButton1, Form4->RadioButton2,
-                                          Form4->RadioButton3, Form4->RadioButton4,
-                                          Form4->RadioButton5, Form4->Button1};
+  const std::vector<QWidget*> erwartet = {
+      Fenster<TForm4>()->RadioButton1, Fenster<TForm4>()->RadioButton2,
+      Fenster<TForm4>()->RadioButton3, Fenster<TForm4>()->RadioButton4,
+      Fenster<TForm4>()->RadioButton5, Fenster<TForm4>()->Button1};
   std::vector<QWidget*> reihe;
-  QWidget* w = Form4->RadioButton1;
+  QWidget* w = Fenster<TForm4>()->RadioButton1;
   do {
     if (std::find(erwartet.begin(), erwartet.end(), w) != erwartet.end()) reihe.push_back(w);
     w = w->nextInFocusChain();
-  } while (w != Form4->RadioButton1);
+  } while (w != Fenster<TForm4>()->RadioButton1);
   EXPECT_EQ(reihe, erwartet);
 }
 
 TEST_F(Oberflaeche, FrageDialogeUndMeldungenKommenNachDemMinimierenZurueck) {
-  for (TFrageDialog* dialog : std::initializer_list<TFrageDialog*>{Form2, Form9}) {
+  for (TFrageDialog* dialog :
+       std::initializer_list<TFrageDialog*>{Fenster<TForm2>(), Fenster<TForm9>()}) {
     SCOPED_TRACE(dialog->windowTitle().toStdString());
     const Qt::WindowFlags flaggen = dialog->windowFlags();
     EXPECT_FALSE(flaggen & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
@@ -197,11 +201,13 @@ TEST_F(Oberflaeche, FrageDialogeUndMeldungenKommenNachDemMinimierenZurueck) {
     ImNaechstenDialog([&] {
       dialog->setWindowState(Qt::WindowMinimized);
       zurueck = QTest::qWaitFor([&] { return !dialog->isMinimized() && dialog->isVisible(); });
-      EXPECT_EQ(dialog->windowHandle()->transientParent(), Form1->windowHandle());
-      if (dialog == Form9) FlaecheEintippen("60");
+      EXPECT_EQ(dialog->windowHandle()->transientParent(), Hauptfenster()->windowHandle());
+      if (dialog == Fenster<TForm9>()) FlaecheEintippen("60");
       dialog->findChild<QPushButton*>()->click();
     });
-    QTest::mouseClick(dialog == Form2 ? Form1->SpeedButton1 : Form1->SpeedButton7, Qt::LeftButton);
+    QTest::mouseClick(
+        dialog == Fenster<TForm2>() ? Hauptfenster()->SpeedButton1 : Hauptfenster()->SpeedButton7,
+        Qt::LeftButton);
     EXPECT_TRUE(zurueck);
   }
 }
@@ -232,8 +238,9 @@ TEST(Meldungen, OhneMinimierenUndMitIhremTextFuerBildschirmleser) {
 
 TEST_F(Oberflaeche, ModernisierungstextBleibtInDerVertiefungInDerSchriftDesDialogs) {
   ImNaechstenDialog([&] {
-    const QRect bevel = Form4->Bevel1->geometry();
-    QList<QLabel*> labels = Form4->GroupBox1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const QRect bevel = Fenster<TForm4>()->Bevel1->geometry();
+    QList<QLabel*> labels =
+        Fenster<TForm4>()->GroupBox1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     QStringList zeilen;
     for (QLabel* label : labels) {
@@ -241,15 +248,17 @@ TEST_F(Oberflaeche, ModernisierungstextBleibtInDerVertiefungInDerSchriftDesDialo
       zeilen << label->text();
       SCOPED_TRACE(label->text().toStdString());
       EXPECT_TRUE(label->isVisible());
-      EXPECT_LT(label->geometry().right(), bevel.right() - Form4->Bevel1->frameWidth());
-      EXPECT_EQ(label->font(), Form4->Label1->font());
+      EXPECT_LT(label->geometry().right(), bevel.right() - Fenster<TForm4>()->Bevel1->frameWidth());
+      EXPECT_EQ(label->font(), Fenster<TForm4>()->Label1->font());
       EXPECT_EQ(label->font().letterSpacing(), 0.0);
       EXPECT_LE(label->height(), label->fontMetrics().height() + 2);
     }
     // Lines do not overlap one another or the bath question.
     std::vector<QLabel*> sortiert;
-    for (QLabel* label : Form4->GroupBox1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-      if (label->y() < Form4->Label9->y() && label->y() > Form4->RadioButton1->y())
+    for (QLabel* label :
+         Fenster<TForm4>()->GroupBox1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (label->y() < Fenster<TForm4>()->Label9->y() &&
+          label->y() > Fenster<TForm4>()->RadioButton1->y())
         sortiert.push_back(label);
     std::sort(sortiert.begin(), sortiert.end(),
               [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
@@ -257,7 +266,7 @@ TEST_F(Oberflaeche, ModernisierungstextBleibtInDerVertiefungInDerSchriftDesDialo
       EXPECT_LE(sortiert[i - 1]->geometry().bottom(), sortiert[i]->y())
           << sortiert[i]->text().toStdString();
     ASSERT_FALSE(sortiert.empty());
-    EXPECT_LT(sortiert.back()->geometry().bottom(), Form4->Label9->y());
+    EXPECT_LT(sortiert.back()->geometry().bottom(), Fenster<TForm4>()->Label9->y());
     // Every word is still there, in its order.
     const QString alles = zeilen.join(QLatin1Char(' ')).simplified();
     for (const char* stueck :
@@ -265,18 +274,18 @@ TEST_F(Oberflaeche, ModernisierungstextBleibtInDerVertiefungInDerSchriftDesDialo
           "ausgestattet ist,", "erneuert wurde (einschließlich Wandfliesen)."})
       EXPECT_TRUE(alles.contains(QString::fromUtf8(stueck))) << stueck << "\n"
                                                              << alles.toStdString();
-    Form4->Button1->click();
+    Fenster<TForm4>()->Button1->click();
   });
-  Klicken(Form1->SpeedButton3);
+  Klicken(Hauptfenster()->SpeedButton3);
 }
 
 TEST_F(Oberflaeche, BildschirmleserLiestNamenZustandUndRolleDerFragen) {
   const std::pair<QPushButton*, const char*> fragen[] = {
-      {Form1->SpeedButton1, "Baualter"},
-      {Form1->SpeedButton2, "Wohnlage"},
-      {Form1->SpeedButton3, "Modernisierungsgrad"},
-      {Form1->SpeedButton6, "Ausstattung"},
-      {Form1->SpeedButton7, "Wohnungsgröße"}};
+      {Hauptfenster()->SpeedButton1, "Baualter"},
+      {Hauptfenster()->SpeedButton2, "Wohnlage"},
+      {Hauptfenster()->SpeedButton3, "Modernisierungsgrad"},
+      {Hauptfenster()->SpeedButton6, "Ausstattung"},
+      {Hauptfenster()->SpeedButton7, "Wohnungsgröße"}};
   auto pruefen = [&](const char* wann, bool beantwortet) {
     for (const auto& [knopf, name] : fragen) {
       SCOPED_TRACE(std::string(wann) + ": " + name);
@@ -291,24 +300,27 @@ TEST_F(Oberflaeche, BildschirmleserLiestNamenZustandUndRolleDerFragen) {
       {.Baualter = 1, .Wohnlage = 2, .Modernisierung = 3, .Ausstattung = 1, .Wohnflaeche = "50"});
   pruefen("beantwortet", true);
   antwort_ = TMeldungsantwort::Ja;
-  Klicken(Form1->Button2);
+  Klicken(Hauptfenster()->Button2);
   pruefen("zurückgesetzt", false);
 
   // The picture carriers are not in the tree.
-  QAccessibleInterface* rahmen = QAccessible::queryAccessibleInterface(Form1->GroupBox1);
+  QAccessibleInterface* rahmen = QAccessible::queryAccessibleInterface(Hauptfenster()->GroupBox1);
   for (int i = 0; i < rahmen->childCount(); ++i) {
     QObject* kind = rahmen->child(i)->object();
-    EXPECT_NE(kind, Form1->SpeedButton4);
-    EXPECT_NE(kind, Form1->SpeedButton5);
+    EXPECT_NE(kind, Hauptfenster()->SpeedButton4);
+    EXPECT_NE(kind, Hauptfenster()->SpeedButton5);
   }
 }
 
 TEST(Bildschirmleser, JedeEingabeHatEinenNamen) {
-  EXPECT_EQ(Name(Form9->Edit1), QStringLiteral("Wohnungsgröße in Quadratmetern"));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form9->Edit1)->role(), QAccessible::EditableText);
-  EXPECT_EQ(Name(Form8->CheckBox1), QStringLiteral("Isolierverglasung vorhanden"));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form8->CheckBox1)->role(), QAccessible::CheckBox);
-  for (QWidget* dialog : std::initializer_list<QWidget*>{Form2, Form3, Form4, Form8})
+  EXPECT_EQ(Name(Fenster<TForm9>()->Edit1), QStringLiteral("Wohnungsgröße in Quadratmetern"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Fenster<TForm9>()->Edit1)->role(),
+            QAccessible::EditableText);
+  EXPECT_EQ(Name(Fenster<TForm8>()->CheckBox1), QStringLiteral("Isolierverglasung vorhanden"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Fenster<TForm8>()->CheckBox1)->role(),
+            QAccessible::CheckBox);
+  for (QWidget* dialog : std::initializer_list<QWidget*>{Fenster<TForm2>(), Fenster<TForm3>(),
+                                                         Fenster<TForm4>(), Fenster<TForm8>()})
     for (QRadioButton* option : dialog->findChildren<QRadioButton*>()) {
       SCOPED_TRACE(option->text().toStdString());
       EXPECT_EQ(Name(option), option->text().trimmed());

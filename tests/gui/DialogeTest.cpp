@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "Angabensetzen.h"
 #include "Oberflaeche.h"
 #include "core/Version.h"
-#include "dialogs/AngabenLesen.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
@@ -26,7 +26,7 @@ class OkMarkiert : public Oberflaeche, public ::testing::WithParamInterface<TOkF
 
 TEST_P(OkMarkiert, DieFrageNurMitGewaehlterOption) {
   Beantworten(GetParam().antworten);
-  EXPECT_EQ(Beantwortet(Form1->*GetParam().frage), GetParam().beantwortet);
+  EXPECT_EQ(Beantwortet(Hauptfenster()->*GetParam().frage), GetParam().beantwortet);
   EXPECT_TRUE(meldungen_.empty());
 }
 
@@ -53,13 +53,13 @@ enum TModOption { kVoll, kVor1980, kNach1990, kTeil, kKeine };
 
 QRadioButton* ModOption(TModOption o) {
   switch (o) {
-    case kVoll: return Form4->GradOption(1);
-    case kVor1980: return Form4->BadOption(1);
-    case kNach1990: return Form4->BadOption(2);
-    case kTeil: return Form4->GradOption(2);
+    case kVoll: return Fenster<TForm4>()->GradOption(1);
+    case kVor1980: return Fenster<TForm4>()->BadOption(1);
+    case kNach1990: return Fenster<TForm4>()->BadOption(2);
+    case kTeil: return Fenster<TForm4>()->GradOption(2);
     case kKeine: break;
   }
-  return Form4->GradOption(3);
+  return Fenster<TForm4>()->GradOption(3);
 }
 
 struct TModFall {
@@ -79,11 +79,11 @@ TEST_P(Modernisierung, ReagiertAufGewaehlteOptionen) {
           std::find(fall.gewaehlt.begin(), fall.gewaehlt.end(), o) != fall.gewaehlt.end();
       EXPECT_EQ(ModOption(o)->isChecked(), erwartet) << ModOption(o)->text().toStdString();
     }
-    if (Form4->Modernisierung() == moVoll && Form4->Bad() == bmOhneAngabe)
+    if (Fenster<TForm4>()->Modernisierung() == moVoll && Fenster<TForm4>()->Bad() == bmOhneAngabe)
       Waehlen(ModOption(kNach1990));
-    Klicken(Form4->Button1);
+    Klicken(Fenster<TForm4>()->Button1);
   });
-  Klicken(Form1->SpeedButton3);
+  Klicken(Hauptfenster()->SpeedButton3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,19 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Oberflaeche, VollmodernisierungOhneBadFragtNachDemBad) {
   ImNaechstenDialog([&] {
     Waehlen(ModOption(kVoll));
-    Klicken(Form4->Button1);
+    Klicken(Fenster<TForm4>()->Button1);
     ASSERT_EQ(meldungen_.size(), 1u);
     EXPECT_EQ(meldungen_[0].Text, "Geben Sie bitte an, wann das Bad modernisiert wurde.");
     EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
     EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkAusrufezeichen);
-    EXPECT_TRUE(Form4->isVisible());
-    EXPECT_FALSE(Beantwortet(Form1->SpeedButton3));
+    EXPECT_TRUE(Fenster<TForm4>()->isVisible());
+    EXPECT_FALSE(Beantwortet(Hauptfenster()->SpeedButton3));
     EXPECT_TRUE(ModOption(kVoll)->isChecked());
     Waehlen(ModOption(kNach1990));
-    Klicken(Form4->Button1);
+    Klicken(Fenster<TForm4>()->Button1);
   });
-  Klicken(Form1->SpeedButton3);
-  EXPECT_TRUE(Beantwortet(Form1->SpeedButton3));
+  Klicken(Hauptfenster()->SpeedButton3);
+  EXPECT_TRUE(Beantwortet(Hauptfenster()->SpeedButton3));
   EXPECT_EQ(AngabenLesen().Bad, bmNach1990);
 }
 
@@ -133,20 +133,21 @@ TEST_P(Wohnflaeche, SchliesstNurMitPositiverZahl) {
   const std::string meldung = fall.meldung;
   ImNaechstenDialog([&] {
     FlaecheEintippen(fall.text);
-    Klicken(Form9->Button1);
+    Klicken(Fenster<TForm9>()->Button1);
     if (meldung.empty()) return;
     ASSERT_EQ(meldungen_.size(), 1u);
     EXPECT_EQ(meldungen_[0].Text, meldung);
     EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel-Rechner");
     EXPECT_EQ(meldungen_[0].Art, TMeldungsart::OkStop);
-    EXPECT_TRUE(Form9->isVisible());
-    EXPECT_EQ(Form9->Edit1->text().toStdString(), fall.text) << "the rejected text stays";
-    EXPECT_EQ(Form9->focusWidget(), Form9->Edit1);
+    EXPECT_TRUE(Fenster<TForm9>()->isVisible());
+    EXPECT_EQ(Fenster<TForm9>()->Edit1->text().toStdString(), fall.text)
+        << "the rejected text stays";
+    EXPECT_EQ(Fenster<TForm9>()->focusWidget(), Fenster<TForm9>()->Edit1);
     FlaecheEintippen("1");
-    Klicken(Form9->Button1);
+    Klicken(Fenster<TForm9>()->Button1);
   });
-  Klicken(Form1->SpeedButton7);
-  EXPECT_TRUE(Beantwortet(Form1->SpeedButton7));
+  Klicken(Hauptfenster()->SpeedButton7);
+  EXPECT_TRUE(Beantwortet(Hauptfenster()->SpeedButton7));
   if (meldung.empty()) {
     EXPECT_TRUE(meldungen_.empty());
     EXPECT_EQ(AngabenLesen().Wohnflaeche, fall.text) << "kept as typed, blanks and all";
@@ -172,29 +173,30 @@ TEST_F(Oberflaeche, WiedergeoeffneteDialogeZeigenDieAntwortUndDenFokusImFeld) {
   Beantworten({.Wohnlage = 2, .Wohnflaeche = "42"});
   bool lageGewaehlt = false;
   ImNaechstenDialog([&] {
-    lageGewaehlt = Form3->Wohnlage() == 2;
-    Klicken(Form3->Button1);
+    lageGewaehlt = Fenster<TForm3>()->Wohnlage() == TWohnlage::Mittel;
+    Klicken(Fenster<TForm3>()->Button1);
   });
-  Klicken(Form1->SpeedButton2);
+  Klicken(Hauptfenster()->SpeedButton2);
   EXPECT_TRUE(lageGewaehlt);
   QString text;
   QWidget* fokus = nullptr;
   ImNaechstenDialog([&] {
-    text = Form9->Edit1->text();
-    fokus = Form9->focusWidget();
-    Klicken(Form9->Button1);
+    text = Fenster<TForm9>()->Edit1->text();
+    fokus = Fenster<TForm9>()->focusWidget();
+    Klicken(Fenster<TForm9>()->Button1);
   });
-  Klicken(Form1->SpeedButton7);
+  Klicken(Hauptfenster()->SpeedButton7);
   EXPECT_EQ(text.toStdString(), "42");
-  EXPECT_EQ(fokus, Form9->Edit1);
+  EXPECT_EQ(fokus, Fenster<TForm9>()->Edit1);
 }
 
 TEST_F(Oberflaeche, EscapeUndSchliessenLassenFragedialogeOffen) {
-  const std::vector<std::pair<QPushButton*, QDialog*>> dialoge = {{Form1->SpeedButton1, Form2},
-                                                                  {Form1->SpeedButton2, Form3},
-                                                                  {Form1->SpeedButton3, Form4},
-                                                                  {Form1->SpeedButton6, Form8},
-                                                                  {Form1->SpeedButton7, Form9}};
+  const std::vector<std::pair<QPushButton*, QDialog*>> dialoge = {
+      {Hauptfenster()->SpeedButton1, Fenster<TForm2>()},
+      {Hauptfenster()->SpeedButton2, Fenster<TForm3>()},
+      {Hauptfenster()->SpeedButton3, Fenster<TForm4>()},
+      {Hauptfenster()->SpeedButton6, Fenster<TForm8>()},
+      {Hauptfenster()->SpeedButton7, Fenster<TForm9>()}};
   for (const auto& [frage, dialog] : dialoge) {
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
     ImNaechstenDialog([dialog = dialog] {
@@ -202,7 +204,7 @@ TEST_F(Oberflaeche, EscapeUndSchliessenLassenFragedialogeOffen) {
       EXPECT_TRUE(dialog->isVisible()) << "Escape: " << dialog->windowTitle().toStdString();
       dialog->close();  // what the window manager's close request does
       EXPECT_TRUE(dialog->isVisible()) << "close: " << dialog->windowTitle().toStdString();
-      if (dialog == Form9) FlaecheEintippen("1");
+      if (dialog == Fenster<TForm9>()) FlaecheEintippen("1");
       Klicken(dialog->findChild<QPushButton*>());
     });
     Klicken(frage);
@@ -212,18 +214,18 @@ TEST_F(Oberflaeche, EscapeUndSchliessenLassenFragedialogeOffen) {
 TEST_F(Oberflaeche, InfoSchliesstMitEscapeUndOk) {
   for (const bool mitEscape : {true, false}) {
     ImNaechstenDialog([mitEscape] {
-      EXPECT_EQ(OffenerDialog(), Form7);
-      EXPECT_EQ(Form7->focusWidget(), Form7->Button1);
+      EXPECT_EQ(OffenerDialog(), Fenster<TForm7>());
+      EXPECT_EQ(Fenster<TForm7>()->focusWidget(), Fenster<TForm7>()->Button1);
       if (mitEscape)
-        QTest::keyClick(Form7->Button1, Qt::Key_Escape);
+        QTest::keyClick(Fenster<TForm7>()->Button1, Qt::Key_Escape);
       else
-        Klicken(Form7->Button1);
-      EXPECT_FALSE(Form7->isVisible());
+        Klicken(Fenster<TForm7>()->Button1);
+      EXPECT_FALSE(Fenster<TForm7>()->isVisible());
     });
-    Form1->Info1->trigger();
+    Hauptfenster()->Info1->trigger();
   }
-  EXPECT_TRUE(Form7->Memo1->isReadOnly());
-  const QStringList zeilen = Form7->Memo1->toPlainText().split(QLatin1Char('\n'));
+  EXPECT_TRUE(Fenster<TForm7>()->Memo1->isReadOnly());
+  const QStringList zeilen = Fenster<TForm7>()->Memo1->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(zeilen.size(), 23);
   EXPECT_EQ(zeilen[0].toStdString(), "M i e t s p i e g e l");
   EXPECT_EQ(zeilen[9].toStdString(), "     Rirozuradiviverein");

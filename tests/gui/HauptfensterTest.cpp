@@ -3,10 +3,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "Angabensetzen.h"
 #include "Oberflaeche.h"
 #include "Vorschauen.h"
 #include "core/Auswertung.h"
-#include "dialogs/AngabenLesen.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
@@ -20,26 +20,31 @@
 namespace {
 
 QList<QPushButton*> Fragen() {
-  return {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3, Form1->SpeedButton6,
-          Form1->SpeedButton7};
+  return {Hauptfenster()->SpeedButton1, Hauptfenster()->SpeedButton2, Hauptfenster()->SpeedButton3,
+          Hauptfenster()->SpeedButton6, Hauptfenster()->SpeedButton7};
 }
 
 // The example flat of age group V: 75 m², medium location, heating and bath, no glazing.
 const TAntworten kBeispiel{
     .Baualter = 4, .Wohnlage = 2, .Modernisierung = 3, .Ausstattung = 3, .Wohnflaeche = "75"};
-const TAngaben kBeispielBogen{
-    .Baualter = 4, .Wohnlage = 2, .Modernisierung = moKeine, .Ausstattung = 3, .Wohnflaeche = "75"};
+const TAngaben kBeispielBogen{.Baualter = TBaualter::Von1972,
+                              .Wohnlage = TWohnlage::Mittel,
+                              .Modernisierung = moKeine,
+                              .Ausstattung = TAusstattung::HeizungUndBad,
+                              .Wohnflaeche = "75"};
 
 }  // namespace
 
 TEST_F(Oberflaeche, StartZeigtNurDasHauptfensterMitUnbeantwortetenFragen) {
   EXPECT_EQ(QApplication::applicationName().toStdString(), "Mietspiegel Haldenfurt")
       << "set by main(), not here";
-  EXPECT_EQ(Form1->windowTitle().toStdString(), "Quartierbund e. V. - Mietspiegel");
-  EXPECT_EQ(Form1->centralWidget()->size(), QSize(337, 448));
-  EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize()) << "fixed size";
-  EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
-  for (QWidget* fenster : QList<QWidget*>{Form2, Form3, Form4, Form5, Form7, Form8, Form9})
+  EXPECT_EQ(Hauptfenster()->windowTitle().toStdString(), "Quartierbund e. V. - Mietspiegel");
+  EXPECT_EQ(Hauptfenster()->centralWidget()->size(), QSize(337, 448));
+  EXPECT_EQ(Hauptfenster()->minimumSize(), Hauptfenster()->maximumSize()) << "fixed size";
+  EXPECT_FALSE(Hauptfenster()->windowFlags() & Qt::WindowMaximizeButtonHint);
+  for (QWidget* fenster :
+       QList<QWidget*>{Fenster<TForm2>(), Fenster<TForm3>(), Fenster<TForm4>(), Fenster<TForm5>(),
+                       Fenster<TForm7>(), Fenster<TForm8>(), Fenster<TForm9>()})
     EXPECT_FALSE(fenster->isVisible()) << fenster->windowTitle().toStdString();
   for (QPushButton* frage : Fragen()) {
     EXPECT_FALSE(Beantwortet(frage)) << frage->text().toStdString();
@@ -55,11 +60,11 @@ TEST_F(Oberflaeche, AltBuchstabeOeffnetDenDialogDerFrage) {
     QWidget* dialog;
     const char* titel;
   };
-  const Fall faelle[] = {{Qt::Key_B, Form2, "Mietspiegel: Baualter"},
-                         {Qt::Key_W, Form3, "Mietspiegel: Wohnlage"},
-                         {Qt::Key_M, Form4, "Mietspiegel: Modernisierung"},
-                         {Qt::Key_A, Form8, "Mietspiegel: Ausstattung"},
-                         {Qt::Key_G, Form9, "Mietspiegel: Wohnungsgröße"}};
+  const Fall faelle[] = {{Qt::Key_B, Fenster<TForm2>(), "Mietspiegel: Baualter"},
+                         {Qt::Key_W, Fenster<TForm3>(), "Mietspiegel: Wohnlage"},
+                         {Qt::Key_M, Fenster<TForm4>(), "Mietspiegel: Modernisierung"},
+                         {Qt::Key_A, Fenster<TForm8>(), "Mietspiegel: Ausstattung"},
+                         {Qt::Key_G, Fenster<TForm9>(), "Mietspiegel: Wohnungsgröße"}};
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.titel);
     QWidget* offen = nullptr;
@@ -68,14 +73,14 @@ TEST_F(Oberflaeche, AltBuchstabeOeffnetDenDialogDerFrage) {
       erledigt = true;
       offen = OffenerDialog();
       Klicken(offen->findChild<QPushButton*>());
-      if (OffenerDialog() == Form9) {  // only a positive area lets it close
+      if (OffenerDialog() == Fenster<TForm9>()) {  // only a positive area lets it close
         FlaecheEintippen("1");
-        Klicken(Form9->Button1);
+        Klicken(Fenster<TForm9>()->Button1);
       }
     });
-    Form1->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
-    QTest::keyClick(Form1, fall.taste, Qt::AltModifier);
+    Hauptfenster()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Hauptfenster()));
+    QTest::keyClick(Hauptfenster(), fall.taste, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return erledigt; }));  // the press is animated
     EXPECT_EQ(offen, fall.dialog);
     EXPECT_EQ(fall.dialog->windowTitle().toStdString(), fall.titel);
@@ -91,7 +96,7 @@ class Unvollstaendig : public Oberflaeche, public ::testing::WithParamInterface<
 
 TEST_P(Unvollstaendig, AuswertenMeldetAlleFuenfFragen) {
   Beantworten(GetParam().antworten);
-  Klicken(Form1->Button1);
+  Klicken(Hauptfenster()->Button1);
   ASSERT_EQ(meldungen_.size(), 1u);
   EXPECT_EQ(meldungen_[0].Text, kUnvollstaendig);
   EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
@@ -119,8 +124,8 @@ TEST_F(Oberflaeche, VomStartBisZurVorschauAuchZweimalNebeneinander) {
     EXPECT_TRUE(Beantwortet(frage)) << frage->text().toStdString();
   ASSERT_EQ(AngabenLesen(), kBeispielBogen);
 
-  TDokument erwartet;
-  AuswertungErstellen(erwartet, kBeispielBogen, SystemDezimaltrennzeichen());
+  const TDokument erwartet =
+      AuswertungErstellen(kBeispielBogen, Haldenfurt(), TZahlenformat{SystemDezimaltrennzeichen()});
   bool summeGefunden = false;
   for (const TAbsatz& absatz : erwartet.Absaetze())
     summeGefunden |= absatz.Text.find("368,25") != std::string::npos &&
@@ -129,24 +134,25 @@ TEST_F(Oberflaeche, VomStartBisZurVorschauAuchZweimalNebeneinander) {
 
   // Each evaluation returns only when its preview has closed: act from inside.
   bool zweiteGesehen = false;
-  Sobald([] { return OffeneVorschauen().size() == 1; },
-         [&] {
-           EXPECT_EQ(OffeneVorschauen()[0]->Dokument().Absaetze(), erwartet.Absaetze());
-           Sobald([] { return OffeneVorschauen().size() == 2; },
-                  [&] {
-                    zweiteGesehen = true;
-                    for (TVorschaufenster* vorschau : OffeneVorschauen()) {
-                      EXPECT_EQ(vorschau->Dokument().Absaetze(), erwartet.Absaetze());
-                      vorschau->close();
-                    }
-                  });
-           Klicken(Form1->Button1);  // the main window stays usable while a preview is open
-         });
-  Klicken(Form1->Button1);
+  Sobald(
+      [] { return OffeneVorschauen().size() == 1; },
+      [&] {
+        EXPECT_EQ(OffeneVorschauen()[0]->Dokument().Absaetze(), erwartet.Absaetze());
+        Sobald([] { return OffeneVorschauen().size() == 2; },
+               [&] {
+                 zweiteGesehen = true;
+                 for (TVorschaufenster* vorschau : OffeneVorschauen()) {
+                   EXPECT_EQ(vorschau->Dokument().Absaetze(), erwartet.Absaetze());
+                   vorschau->close();
+                 }
+               });
+        Klicken(Hauptfenster()->Button1);  // the main window stays usable while a preview is open
+      });
+  Klicken(Hauptfenster()->Button1);
   EXPECT_TRUE(zweiteGesehen);
   EXPECT_TRUE(meldungen_.empty());
   EXPECT_TRUE(OffeneVorschauen().empty());
-  EXPECT_FALSE(Form5->isVisible());
+  EXPECT_FALSE(Fenster<TForm5>()->isVisible());
   EXPECT_EQ(AngabenLesen(), kBeispielBogen) << "the evaluation leaves the answers alone";
 }
 
@@ -163,7 +169,7 @@ TEST_P(Zuruecksetzen, NurNachJa) {
   Beantworten(alles);
   const TAngaben vorher = AngabenLesen();
   antwort_ = GetParam();
-  Klicken(Form1->Button2);
+  Klicken(Hauptfenster()->Button2);
   ASSERT_EQ(meldungen_.size(), 1u);
   EXPECT_EQ(meldungen_[0].Text,
             "Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann "
@@ -176,7 +182,7 @@ TEST_P(Zuruecksetzen, NurNachJa) {
     EXPECT_EQ(Beantwortet(frage), !zurueck) << frage->text().toStdString();
   if (!zurueck) return;
   meldungen_.clear();
-  Klicken(Form1->Button1);
+  Klicken(Hauptfenster()->Button1);
   ASSERT_EQ(meldungen_.size(), 1u);
   EXPECT_EQ(meldungen_[0].Text, kUnvollstaendig);
 }
@@ -189,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Hauptfenster, Zuruecksetzen,
 
 TEST_F(Oberflaeche, BeendenSchliesstDasHauptfensterOhneFrage) {
   Beantworten(kBeispiel);
-  Form1->Beenden1->trigger();
-  EXPECT_FALSE(Form1->isVisible());
+  Hauptfenster()->Beenden1->trigger();
+  EXPECT_FALSE(Hauptfenster()->isVisible());
   EXPECT_TRUE(meldungen_.empty());
 }

@@ -34,7 +34,7 @@ int OffeneVorschauen() {
 void Einreihen(const std::vector<TEingabe>& eingaben) {
   for (const TEingabe& e : eingaben) {
     if (e.knopf) {
-      QPushButton* knopf = Form1->*e.knopf;
+      QPushButton* knopf = Hauptfenster()->*e.knopf;
       const QPointF mitte = QRectF(knopf->rect()).center();
       for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
         QCoreApplication::postEvent(
@@ -45,12 +45,13 @@ void Einreihen(const std::vector<TEingabe>& eingaben) {
     }
     const QString text = QKeySequence(e.taste).toString().toLower();
     for (const QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease})
-      QCoreApplication::postEvent(Form1, new QKeyEvent(art, e.taste, Qt::AltModifier, text));
+      QCoreApplication::postEvent(Hauptfenster(),
+                                  new QKeyEvent(art, e.taste, Qt::AltModifier, text));
   }
 }
 
 bool KeinKnopfGedrueckt() {
-  for (QPushButton* k : Form1->findChildren<QPushButton*>())
+  for (QPushButton* k : Hauptfenster()->centralWidget()->findChildren<QPushButton*>())
     if (k->isDown()) return false;
   return true;
 }

@@ -13,12 +13,12 @@
 void Oberflaeche::SetUp() {
   // Start every test from the blank sheet, through the program's own reset.
   antwort_ = TMeldungsantwort::Ja;
-  Klicken(Form1->Button2);
+  Klicken(Hauptfenster()->Button2);
   meldungen_.clear();
   antwort_ = TMeldungsantwort::Nein;
-  Form1->show();
-  Form1->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  Hauptfenster()->show();
+  Hauptfenster()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Hauptfenster()));
 }
 
 void Oberflaeche::Sobald(const std::function<bool()>& bereit, const std::function<void()>& aktion) {
@@ -59,9 +59,9 @@ void Oberflaeche::Waehlen(QAbstractButton* option) {
 }
 
 void Oberflaeche::FlaecheEintippen(const char* text) {
-  Form9->Edit1->selectAll();
-  QTest::keyClick(Form9->Edit1, Qt::Key_Delete);
-  QTest::keyClicks(Form9->Edit1, QString::fromUtf8(text));
+  Fenster<TForm9>()->Edit1->selectAll();
+  QTest::keyClick(Fenster<TForm9>()->Edit1, Qt::Key_Delete);
+  QTest::keyClicks(Fenster<TForm9>()->Edit1, QString::fromUtf8(text));
 }
 
 void Oberflaeche::Beantworten(const TAntworten& a) {
@@ -77,25 +77,27 @@ void Oberflaeche::Beantworten(const TAntworten& a) {
     if (nummer > 0) Waehlen(knopf(nummer));
   };
   if (a.Baualter)
-    frage(Form1->SpeedButton1, Form2->Button1,
-          [&] { option(a.Baualter, [](int n) { return Form2->Option(n); }); });
+    frage(Hauptfenster()->SpeedButton1, Fenster<TForm2>()->Button1,
+          [&] { option(a.Baualter, [](int n) { return Fenster<TForm2>()->Option(n); }); });
   if (a.Wohnlage)
-    frage(Form1->SpeedButton2, Form3->Button1,
-          [&] { option(a.Wohnlage, [](int n) { return Form3->Option(n); }); });
+    frage(Hauptfenster()->SpeedButton2, Fenster<TForm3>()->Button1,
+          [&] { option(a.Wohnlage, [](int n) { return Fenster<TForm3>()->Option(n); }); });
   if (a.Modernisierung)
-    frage(Form1->SpeedButton3, Form4->Button1, [&] {
-      option(a.Modernisierung, [](int n) { return Form4->GradOption(n); });
-      option(a.Bad, [](int n) { return Form4->BadOption(n); });
+    frage(Hauptfenster()->SpeedButton3, Fenster<TForm4>()->Button1, [&] {
+      option(a.Modernisierung, [](int n) { return Fenster<TForm4>()->GradOption(n); });
+      option(a.Bad, [](int n) { return Fenster<TForm4>()->BadOption(n); });
     });
   if (a.Ausstattung || a.Isolierverglasung)
-    frage(Form1->SpeedButton6, Form8->Button1, [&] {
-      option(a.Ausstattung, [](int n) { return Form8->Option(n); });
-      if (a.Isolierverglasung != Form8->CheckBox1->isChecked()) Waehlen(Form8->CheckBox1);
+    frage(Hauptfenster()->SpeedButton6, Fenster<TForm8>()->Button1, [&] {
+      option(a.Ausstattung, [](int n) { return Fenster<TForm8>()->Option(n); });
+      if (a.Isolierverglasung != Fenster<TForm8>()->CheckBox1->isChecked())
+        Waehlen(Fenster<TForm8>()->CheckBox1);
     });
   if (a.Wohnflaeche)
-    frage(Form1->SpeedButton7, Form9->Button1, [&] { FlaecheEintippen(a.Wohnflaeche); });
+    frage(Hauptfenster()->SpeedButton7, Fenster<TForm9>()->Button1,
+          [&] { FlaecheEintippen(a.Wohnflaeche); });
 }
 
 bool Oberflaeche::Beantwortet(const QPushButton* frage) {
-  return frage->icon().cacheKey() == Form1->SpeedButton5->icon().cacheKey();
+  return frage->icon().cacheKey() == Hauptfenster()->SpeedButton5->icon().cacheKey();
 }

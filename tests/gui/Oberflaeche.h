@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Fenster.h"
 #include "Meldungsprotokoll.h"
 #include "app/TForm1.h"
 #include "core/Angaben.h"

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "Fenster.h"
 #include "Prozess.h"
 #include "app/TForm1.h"
 #include "dialogs/TForm9.h"
@@ -92,8 +93,9 @@ TEST(Schriften, NurDieEigenenFamilien) {
   familien.sort();
   EXPECT_EQ(familien.join(QStringLiteral(", ")).toStdString(),
             std::string(kSchriftfamilie) + ", " + kSeitenschriftfamilie);
-  EXPECT_EQ(QFontInfo(Form1->font()).family(), QString::fromLatin1(kSchriftfamilie));
-  EXPECT_EQ(QFontInfo(Form9->Edit1->font()).family(), QString::fromLatin1(kSchriftfamilie));
+  EXPECT_EQ(QFontInfo(Hauptfenster()->font()).family(), QString::fromLatin1(kSchriftfamilie));
+  EXPECT_EQ(QFontInfo(Fenster<TForm9>()->Edit1->font()).family(),
+            QString::fromLatin1(kSchriftfamilie));
 }
 
 TEST(Schriften, ZeichenAusserhalbDerSchriftenBleibenImFlaechenfeld) {
@@ -105,7 +107,7 @@ TEST(Schriften, ZeichenAusserhalbDerSchriftenBleibenImFlaechenfeld) {
       {"emoji", QString::fromUtf8("75 \xF0\x9F\x98\x80")},
       {"chinese", QString::fromUtf8("\xE4\xB8\x83\xE5\x8D\x81\xE4\xBA\x94")},
   };
-  QLineEdit* feld = Form9->Edit1;
+  QLineEdit* feld = Fenster<TForm9>()->Edit1;
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
     feld->clear();
@@ -114,7 +116,7 @@ TEST(Schriften, ZeichenAusserhalbDerSchriftenBleibenImFlaechenfeld) {
     QCoreApplication::sendEvent(feld, &eingabe);
     EXPECT_EQ(feld->text(), fall.text);
     // Painting it draws what the fonts lack as missing glyphs and nothing else.
-    EXPECT_FALSE(Form9->grab().isNull());
+    EXPECT_FALSE(Fenster<TForm9>()->grab().isNull());
     EXPECT_EQ(feld->text(), fall.text);
   }
   feld->clear();

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "Fenster.h"
 #include "Startmessung.h"
 #include "app/TForm1.h"
 #include "dialogs/TForm2.h"
@@ -22,16 +23,16 @@ namespace {
 // evaluation still waits), then the main window is closed from inside both
 // nested waits.
 void ZweiVorschauenDannBeenden() {
-  Form2->Option(4)->setChecked(true);
-  Form3->Option(2)->setChecked(true);
-  Form4->GradOption(3)->setChecked(true);
-  Form8->Option(3)->setChecked(true);
-  Form9->Edit1->setText(QStringLiteral("75"));
+  Fenster<TForm2>()->Option(4)->setChecked(true);
+  Fenster<TForm3>()->Option(2)->setChecked(true);
+  Fenster<TForm4>()->GradOption(3)->setChecked(true);
+  Fenster<TForm8>()->Option(3)->setChecked(true);
+  Fenster<TForm9>()->Edit1->setText(QStringLiteral("75"));
   QTimer::singleShot(0, [] {
-    QTimer::singleShot(100, [] { Form1->Beenden1->trigger(); });
-    Form1->Button1->click();
+    QTimer::singleShot(100, [] { Hauptfenster()->Beenden1->trigger(); });
+    Hauptfenster()->Button1->click();
   });
-  Form1->Button1->click();
+  Hauptfenster()->Button1->click();
 }
 
 // Saves what the main window and each dialog look like as PNG files into the
@@ -39,11 +40,12 @@ void ZweiVorschauenDannBeenden() {
 void FensterbilderSpeichern() {
   const QDir ziel(qEnvironmentVariable("MIETSPIEGEL_BILDER"));
   const std::pair<const char*, QWidget*> fenster[] = {
-      {"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3}, {"Form4", Form4},
-      {"Form7", Form7}, {"Form8", Form8}, {"Form9", Form9}};
+      {"Form1", Hauptfenster()},    {"Form2", Fenster<TForm2>()}, {"Form3", Fenster<TForm3>()},
+      {"Form4", Fenster<TForm4>()}, {"Form7", Fenster<TForm7>()}, {"Form8", Fenster<TForm8>()},
+      {"Form9", Fenster<TForm9>()}};
   for (const auto& [name, f] : fenster)
     f->grab().save(ziel.filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-  Form1->Beenden1->trigger();
+  Hauptfenster()->Beenden1->trigger();
 }
 
 }  // namespace
@@ -54,5 +56,5 @@ void NachStartEinrichten(QWidget* hauptfenster) {
   else if (qgetenv("MIETSPIEGEL_NACH_START") == "fensterbilder")
     StartmessungEinrichten(hauptfenster, FensterbilderSpeichern);
   else
-    StartmessungEinrichten(hauptfenster, [] { Form1->Beenden1->trigger(); });
+    StartmessungEinrichten(hauptfenster, [] { Hauptfenster()->Beenden1->trigger(); });
 }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 #include "app/Start.h"
 #include "app/TForm1.h"
 #include "pages/Schriften.h"
@@ -18,9 +20,9 @@ int main(int argc, char** argv) {
   // Closing a preview must not end the application's event loops.
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);
-  FensterErzeugen();
-  Form1->show();
+  auto hauptfenster = std::make_unique<TForm1>();
+  hauptfenster->show();
   const int ergebnis = RUN_ALL_TESTS();
-  FensterFreigeben();
+  hauptfenster.reset();
   return ergebnis;
 }

@@ -11,14 +11,19 @@
 #include "core/Dokument.h"
 
 // One page: no values in the index, so no figures and no adjustments.
-inline const TAngaben kKurzeAngaben{1, 1, moVoll, bmVor1980, 1, false, "40"};
+inline const TAngaben kKurzeAngaben{TBaualter::Bis1948,
+                                    TWohnlage::Einfach,
+                                    moVoll,
+                                    bmVor1980,
+                                    TAusstattung::OhneHeizungOhneBad,
+                                    false,
+                                    "40"};
 // The longest evaluation: every section, every note.
-inline const TAngaben kLangeAngaben{1, 3, moVoll, bmNach1990, 3, false, "120"};
+inline const TAngaben kLangeAngaben{TBaualter::Bis1948,          TWohnlage::Gut, moVoll, bmNach1990,
+                                    TAusstattung::HeizungUndBad, false,          "120"};
 
 inline TDokument Auswertung(const TAngaben& angaben, char dezimaltrennzeichen = ',') {
-  TDokument dok;
-  AuswertungErstellen(dok, angaben, dezimaltrennzeichen);
-  return dok;
+  return AuswertungErstellen(angaben, Haldenfurt(), TZahlenformat{dezimaltrennzeichen});
 }
 
 inline QString Ausfuehren(const QString& programm, const QStringList& argumente) {

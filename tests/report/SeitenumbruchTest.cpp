@@ -33,15 +33,18 @@ std::vector<TAngaben> AlleAngaben() {
         for (int ausstattung = 1; ausstattung <= 3; ++ausstattung)
           for (bool glas : {false, true})
             for (const char* flaeche : {"40", "49,5", "75", "120", "250"})
-              alle.push_back(TAngaben{baualter, lage, m.Grad, m.Bad, ausstattung, glas, flaeche});
+              alle.push_back(TAngaben{AusNummer<TBaualter>(baualter, kBaualtersklassen),
+                                      AusNummer<TWohnlage>(lage, 3), m.Grad, m.Bad,
+                                      AusNummer<TAusstattung>(ausstattung, 3), glas, flaeche});
   return alle;
 }
 
 std::string Beschreibung(const TAngaben& a) {
   std::ostringstream s;
-  s << "Baualter " << a.Baualter << ", Wohnlage " << a.Wohnlage << ", Modernisierung "
-    << a.Modernisierung << "/" << a.Bad << ", Ausstattung " << a.Ausstattung
-    << (a.Isolierverglasung ? ", isolierverglast" : "") << ", " << a.Wohnflaeche << " m²";
+  s << "Baualter " << Nummer(a.Baualter) << ", Wohnlage " << Nummer(a.Wohnlage)
+    << ", Modernisierung " << a.Modernisierung << "/" << a.Bad << ", Ausstattung "
+    << Nummer(a.Ausstattung) << (a.Isolierverglasung ? ", isolierverglast" : "") << ", "
+    << a.Wohnflaeche << " m²";
   return s.str();
 }
 

@@ -138,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
     Auswertungen, Textschicht,
     ::testing::Values(Fall{"Kurz", kKurzeAngaben, ','}, Fall{"Lang", kLangeAngaben, ','},
                       Fall{"LangMitPunkt", kLangeAngaben, '.'},
-                      Fall{"Mittel", {4, 2, moKeine, bmOhneAngabe, 3, true, "75"}, ','}),
+                      Fall{"Mittel",
+                           {TBaualter::Von1972, TWohnlage::Mittel, moKeine, bmOhneAngabe,
+                            TAusstattung::HeizungUndBad, true, "75"},
+                           ','}),
     [](const ::testing::TestParamInfo<Fall>& p) { return std::string(p.param.name); });
 
 // The preview's two ways out, printing (here to a PDF printer, as CUPS's

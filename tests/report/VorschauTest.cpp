@@ -27,12 +27,7 @@
 #include "Berichtshilfen.h"
 #include "Meldungsprotokoll.h"
 #include "Vorschauen.h"
-#include "app/Start.h"
-#include "dialogs/TForm2.h"
-#include "dialogs/TForm3.h"
-#include "dialogs/TForm4.h"
-#include "dialogs/TForm8.h"
-#include "dialogs/TForm9.h"
+#include "app/TForm1.h"
 #include "pages/Dezimaltrennzeichen.h"
 #include "report/TForm5.h"
 #include "report/Vorschaufenster.h"
@@ -211,7 +206,7 @@ TEST_F(Vorschau, PdfSpeichernInFifoOhneLeserOderUeberDieDateigroesseMeldetStattZ
 class Auswerten : public Vorschau {
 protected:
   void SetUp() override {
-    FensterErzeugen();
+    hauptfenster_ = std::make_unique<TForm1>();
     // Close anything a broken test leaves open, so that the waits end.
     wachhund_.setSingleShot(true);
     QObject::connect(&wachhund_, &QTimer::timeout, [] {
@@ -221,17 +216,19 @@ protected:
   }
   void TearDown() override {
     Vorschau::TearDown();
-    FensterFreigeben();
+    hauptfenster_.reset();
   }
+  std::unique_ptr<TForm1> hauptfenster_;
   QTimer wachhund_;
 };
 
 TEST_F(Auswerten, ZweiVorschauenGleichzeitigJedeMitIhrenSeiten) {
   std::vector<std::string> ablauf;
   auto schliessen = [&](TVorschaufenster* v, const char* name) {
-    Form5->show();
+    Fenster<TForm5>()->show();
     v->close();
-    ablauf.push_back(std::string(name) + (Form5->isHidden() ? " zu, Formular verborgen" : " zu"));
+    ablauf.push_back(std::string(name) +
+                     (Fenster<TForm5>()->isHidden() ? " zu, Formular verborgen" : " zu"));
   };
   AngabenSetzen(kKurzeAngaben);
   QTimer::singleShot(0, [&] {
@@ -252,17 +249,17 @@ TEST_F(Auswerten, ZweiVorschauenGleichzeitigJedeMitIhrenSeiten) {
                     .MitStilnamen());  // untouched by the second evaluation
       EXPECT_EQ(b->Dokument().MitStilnamen(),
                 Auswertung(kLangeAngaben, SystemDezimaltrennzeichen()).MitStilnamen());
-      EXPECT_EQ(Form5->RichEdit1.MitStilnamen(),
+      EXPECT_EQ(Fenster<TForm5>()->RichEdit1.MitStilnamen(),
                 Auswertung(kLangeAngaben, SystemDezimaltrennzeichen()).MitStilnamen());
       schliessen(a, "A");
       EXPECT_TRUE(b->isVisible());
       EXPECT_EQ(b->Seitenzahl(), 2);
       schliessen(b, "B");
     });
-    Form5->SpeedButton1Click(nullptr);
+    Fenster<TForm5>()->SpeedButton1Click(nullptr);
     ablauf.push_back("B zurück");
   });
-  Form5->SpeedButton1Click(nullptr);
+  Fenster<TForm5>()->SpeedButton1Click(nullptr);
   ablauf.push_back("A zurück");
   EXPECT_EQ(ablauf, (std::vector<std::string>{"A zu, Formular verborgen",
                                               "B zu, Formular verborgen", "B zurück", "A zurück"}));
