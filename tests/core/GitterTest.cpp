@@ -9,16 +9,9 @@
 #include <map>
 
 #include "Angabenbogen.h"
+#include "Hashgitter.h"
 
 namespace {
-
-std::uint64_t Fnv1a(std::uint64_t hash, const std::string& text) {
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  return hash;
-}
 
 // '#' stands for the decimal separator.
 const char* const kFlaechen[] = {"10#5", "49#99999", "75", "100#00001", "250", "0", "-3#5"};
@@ -33,12 +26,8 @@ std::string MitTrenner(std::string text, char trenn) {
 }  // namespace
 
 TEST(Gitter, JedesDokumentMitUndOhneMieteWieVorher) {
-  std::ifstream datei(TESTDATEN "/gitter_mit_miete.txt");
-  ASSERT_TRUE(datei) << "missing reference file";
-  std::map<std::string, std::string> erwartet;
-  for (std::string zeile; std::getline(datei, zeile);)
-    if (const size_t blank = zeile.rfind(' '); blank != std::string::npos)
-      erwartet[zeile.substr(0, blank)] = zeile.substr(blank + 1);
+  std::map<std::string, std::string> erwartet =
+      HashreferenzLesen(TESTDATEN "/gitter_mit_miete.txt");
   ASSERT_EQ(erwartet.size(), 6u * 3 * 3 * 3 * 3 * 2);
 
   int abweichungen = 0;
@@ -48,7 +37,7 @@ TEST(Gitter, JedesDokumentMitUndOhneMieteWieVorher) {
         for (TBadModernisierung bad : {bmOhneAngabe, bmVor1980, bmNach1990})
           for (int ausstattung = 1; ausstattung <= 3; ++ausstattung)
             for (bool glas : {false, true}) {
-              std::uint64_t hash = 14695981039346656037ULL;
+              std::uint64_t hash = kFnvAnfang;
               for (const char trenn : {',', '.'})
                 for (const char* flaeche : kFlaechen)
                   for (const char* miete : kMieten) {

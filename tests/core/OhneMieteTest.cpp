@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Angabenbogen.h"
+#include "Hashgitter.h"
 #include "core/Auswertung.h"
 
 namespace {
@@ -17,14 +18,6 @@ namespace {
 // The floor areas with '#' for the decimal separator: tiny, just under 50, in
 // the normal range, just over 100, large, zero and negative.
 const char* const kFlaechen[] = {"10#5", "49#99999", "75", "100#00001", "250", "0", "-3#5"};
-
-std::uint64_t Fnv1a(std::uint64_t hash, const std::string& text) {
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  return hash;
-}
 
 // One line per answer set: "Baualter Wohnlage Modernisierung Bad Ausstattung
 // Isolierverglasung hash".
@@ -36,7 +29,7 @@ std::map<std::string, std::string> Gitter() {
         for (TBadModernisierung bad : {bmOhneAngabe, bmVor1980, bmNach1990})
           for (int ausstattung = 1; ausstattung <= 3; ++ausstattung)
             for (bool glas : {false, true}) {
-              std::uint64_t hash = 14695981039346656037ULL;
+              std::uint64_t hash = kFnvAnfang;
               for (const char trenn : {',', '.'})
                 for (const char* muster : kFlaechen) {
                   TAngaben a = Angaben(baualter, lage, mod, ausstattung, muster, bad, glas);
@@ -56,12 +49,9 @@ std::map<std::string, std::string> Gitter() {
 }  // namespace
 
 TEST(OhneMiete, JederAntwortbogenGibtDasDokumentVonVorher) {
-  std::ifstream datei(TESTDATEN "/ohne_miete.txt");
-  ASSERT_TRUE(datei) << "missing reference file";
-  std::map<std::string, std::string> erwartet;
-  for (std::string zeile; std::getline(datei, zeile);)
-    if (const size_t blank = zeile.rfind(' '); blank != std::string::npos)
-      erwartet[zeile.substr(0, blank)] = zeile.substr(blank + 1);
+  const std::map<std::string, std::string> erwartet =
+      HashreferenzLesen(TESTDATEN "/ohne_miete.txt");
+  ASSERT_FALSE(erwartet.empty()) << "missing reference file";
 
   const std::map<std::string, std::string> ist = Gitter();
   ASSERT_EQ(ist.size(), 6u * 3 * 3 * 3 * 3 * 2);

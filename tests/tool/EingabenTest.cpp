@@ -29,7 +29,6 @@ TLauf Starten(const std::vector<std::string>& argumente, const fs::path& arbeits
 }
 
 // The complete flat with the decimal separator given, whatever the locale.
-const std::vector<std::string> kMitKomma = Mit(kVollstaendig, {"--dezimaltrennzeichen", ","});
 
 }  // namespace
 

@@ -16,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kMitKomma = Mit(kVollstaendig, {"--dezimaltrennzeichen", ","});
-
 // The tool writing a.pdf in `v` under a limit; SIGXFSZ as a shell leaves it.
 TLauf MitGrenze(const TTestverzeichnis& v, int grenze, rlim_t wert) {
   TProzessAufruf aufruf = Werkzeug(Mit(kMitKomma, {"--pdf", "a.pdf"}));

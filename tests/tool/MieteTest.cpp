@@ -16,8 +16,6 @@ TLauf Starten(const std::vector<std::string>& argumente) {
   return Laufen(argumente, {"LC_ALL=de_DE.UTF-8"});
 }
 
-const std::vector<std::string> kKomma = Mit(kVollstaendig, {"--dezimaltrennzeichen", ","});
-
 }  // namespace
 
 TEST(WerkzeugMiete, ExitCodesUndMeldungen) {
@@ -28,33 +26,34 @@ TEST(WerkzeugMiete, ExitCodesUndMeldungen) {
     const char* fehlerEnthaelt;
   };
   const Fall faelle[] = {
-      {"a rent", Mit(kKomma, {"--miete", "450,50"}), 0, ""},
-      {"empty means not given", Mit(kKomma, {"--miete", ""}), 0, ""},
-      {"blanks mean not given", Mit(kKomma, {"--miete", "  "}), 0, ""},
+      {"a rent", Mit(kMitKomma, {"--miete", "450,50"}), 0, ""},
+      {"empty means not given", Mit(kMitKomma, {"--miete", ""}), 0, ""},
+      {"blanks mean not given", Mit(kMitKomma, {"--miete", "  "}), 0, ""},
       {"locale's separator", Mit(kVollstaendig, {"--miete", "450,50"}), 0, ""},
-      {"no number", Mit(kKomma, {"--miete", "viel"}), 2, "--miete ist keine Zahl: viel"},
-      {"unit", Mit(kKomma, {"--miete", "450 Euro"}), 2, "--miete ist keine Zahl"},
-      {"other separator", Mit(kKomma, {"--miete", "450.50"}), 2, "--miete ist keine Zahl"},
+      {"no number", Mit(kMitKomma, {"--miete", "viel"}), 2, "--miete ist keine Zahl: viel"},
+      {"unit", Mit(kMitKomma, {"--miete", "450 Euro"}), 2, "--miete ist keine Zahl"},
+      {"other separator", Mit(kMitKomma, {"--miete", "450.50"}), 2, "--miete ist keine Zahl"},
       {"read with the separator given after it",
        Mit(kVollstaendig, {"--miete", "450,50", "--dezimaltrennzeichen", "."}), 2,
        "--miete ist keine Zahl"},
       // Rents are exact cents: a value beyond the largest amount is too large,
       // a tiny one finer than a cent, and neither is "no number".
-      {"beyond the largest amount", Mit(kKomma, {"--miete", "1e39"}), 2,
+      {"beyond the largest amount", Mit(kMitKomma, {"--miete", "1e39"}), 2,
        "--miete ist zu groß: 1e39"},
-      {"huge with exponent", Mit(kKomma, {"--miete", "3,5e38"}), 2, "--miete ist zu groß"},
-      {"largest amount", Mit(kKomma, {"--miete", "9999999,99"}), 0, ""},
-      {"one cent above it", Mit(kKomma, {"--miete", "10000000"}), 2, "--miete ist zu groß"},
-      {"finer than a cent", Mit(kKomma, {"--miete", "0,001"}), 2,
+      {"huge with exponent", Mit(kMitKomma, {"--miete", "3,5e38"}), 2, "--miete ist zu groß"},
+      {"largest amount", Mit(kMitKomma, {"--miete", "9999999,99"}), 0, ""},
+      {"one cent above it", Mit(kMitKomma, {"--miete", "10000000"}), 2, "--miete ist zu groß"},
+      {"finer than a cent", Mit(kMitKomma, {"--miete", "0,001"}), 2,
        "--miete hat mehr als zwei Nachkommastellen: 0,001"},
-      {"tiny", Mit(kKomma, {"--miete", "1e-46"}), 2, "--miete hat mehr als zwei Nachkommastellen"},
-      {"trailing zeros are no decimals", Mit(kKomma, {"--miete", "450,5000"}), 0, ""},
-      {"escape bytes shown escaped", Mit(kKomma, {"--miete", "\x1b]0;X\a"}), 2,
+      {"tiny", Mit(kMitKomma, {"--miete", "1e-46"}), 2,
+       "--miete hat mehr als zwei Nachkommastellen"},
+      {"trailing zeros are no decimals", Mit(kMitKomma, {"--miete", "450,5000"}), 0, ""},
+      {"escape bytes shown escaped", Mit(kMitKomma, {"--miete", "\x1b]0;X\a"}), 2,
        "--miete ist keine Zahl: \\x1b]0;X\\x07"},
-      {"other separator named", Mit(kKomma, {"--miete", "450.50"}), 2, "„450,50“"},
-      {"zero", Mit(kKomma, {"--miete", "0"}), 2, "--miete muss größer als 0 sein: 0"},
-      {"negative", Mit(kKomma, {"--miete", "-450"}), 2, "--miete muss größer als 0 sein"},
-      {"zero", Mit(kKomma, {"--miete", "0,00"}), 2, "--miete muss größer als 0 sein"},
+      {"other separator named", Mit(kMitKomma, {"--miete", "450.50"}), 2, "„450,50“"},
+      {"zero", Mit(kMitKomma, {"--miete", "0"}), 2, "--miete muss größer als 0 sein: 0"},
+      {"negative", Mit(kMitKomma, {"--miete", "-450"}), 2, "--miete muss größer als 0 sein"},
+      {"zero", Mit(kMitKomma, {"--miete", "0,00"}), 2, "--miete muss größer als 0 sein"},
       {"missing value", {"--miete"}, 2, "Wert fehlt nach --miete"},
       // A wrong call is reported before missing answers.
       {"bad rent, incomplete answers", {"--miete", "0"}, 2, "--miete muss größer als 0 sein"},
@@ -75,18 +74,18 @@ TEST(WerkzeugMiete, ExitCodesUndMeldungen) {
 }
 
 TEST(WerkzeugMiete, OhneMieteBleibtDieAusgabeGleich) {
-  const TLauf ohne = Starten(Mit(kKomma, {"--format", "text"}));
+  const TLauf ohne = Starten(Mit(kMitKomma, {"--format", "text"}));
   ASSERT_EQ(ohne.code, 0) << ohne.fehler;
   for (const char* miete : {"", "   "}) {
     SCOPED_TRACE(std::string("\"") + miete + "\"");
-    const TLauf l = Starten(Mit(kKomma, {"--format", "text", "--miete", miete}));
+    const TLauf l = Starten(Mit(kMitKomma, {"--format", "text", "--miete", miete}));
     EXPECT_EQ(l.code, 0) << l.fehler;
     EXPECT_EQ(l.aus, ohne.aus);
   }
 }
 
 TEST(WerkzeugMiete, AbschnittInStilTextUndPdfAusgabe) {
-  const std::vector<std::string> mitMiete = Mit(kKomma, {"--miete", "450"});
+  const std::vector<std::string> mitMiete = Mit(kMitKomma, {"--miete", "450"});
   const std::string urteil =
       "Ihre Miete liegt damit oberhalb der Spanne der Gesamtmiete zwischen 368,25 und 408,00 "
       "Euro, und zwar um 42,00 Euro im Monat über der oberen Grenze.";

@@ -13,8 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kKomma = Mit(kVollstaendig, {"--dezimaltrennzeichen", ","});
-
 std::vector<std::string> Ohne(std::vector<std::string> a, const std::string& option) {
   for (size_t i = 0; i + 1 < a.size(); ++i)
     if (a[i] == option) {
@@ -49,14 +47,14 @@ TEST(WerkzeugPruefung, RefusesWhatTheDialogsRefuse) {
     std::vector<const char*> zeilen;  // each must appear in stderr
   };
   const std::vector<std::string> voll =
-      Mit(Ohne(kKomma, "--modernisierung"), {"--modernisierung", "voll", "--baualter", "1"});
+      Mit(Ohne(kMitKomma, "--modernisierung"), {"--modernisierung", "voll", "--baualter", "1"});
   const Fall faelle[] = {
       {"floor area zero",
-       Mit(Ohne(kKomma, "--wohnflaeche"), {"--wohnflaeche", "0"}),
+       Mit(Ohne(kMitKomma, "--wohnflaeche"), {"--wohnflaeche", "0"}),
        2,
        {"Wohnungsgröße (--wohnflaeche): Die Quadratmeterzahl muss positiv sein!", "Aufruf:"}},
       {"floor area negative",
-       Mit(Ohne(kKomma, "--wohnflaeche"), {"--wohnflaeche", "-10"}),
+       Mit(Ohne(kMitKomma, "--wohnflaeche"), {"--wohnflaeche", "-10"}),
        2,
        {"Die Quadratmeterzahl muss positiv sein!"}},
       {"full modernisation without the bath",
@@ -65,7 +63,7 @@ TEST(WerkzeugPruefung, RefusesWhatTheDialogsRefuse) {
        {"Modernisierungsgrad (--bad): Geben Sie bitte an, wann das Bad modernisiert wurde."}},
       {"full modernisation with the bath", Mit(voll, {"--bad", "vor1980"}), 0, {}},
       {"a point under the comma names the floor area",
-       Mit(Ohne(kKomma, "--wohnflaeche"), {"--wohnflaeche", "60.5"}),
+       Mit(Ohne(kMitKomma, "--wohnflaeche"), {"--wohnflaeche", "60.5"}),
        1,
        {"mietspiegel-auswertung: Bevor die Auswertung",
         "mietspiegel-auswertung: Wohnungsgröße: Geben Sie eine korrekte Quadratmeterzahl ein! "
@@ -88,14 +86,14 @@ TEST(WerkzeugPruefung, RefusesWhatTheDialogsRefuse) {
     }
   }
   // Only what is missing is named.
-  const TLauf l = Laufen(Mit(Ohne(kKomma, "--wohnflaeche"), {"--wohnflaeche", "60.5"}));
+  const TLauf l = Laufen(Mit(Ohne(kMitKomma, "--wohnflaeche"), {"--wohnflaeche", "60.5"}));
   EXPECT_EQ(l.fehler.find("Baualter:"), std::string::npos) << l.fehler;
 }
 
 TEST(WerkzeugPruefung, MieteWirdCentGenauWiedergegeben) {
   for (const char* miete : {"123456,78", "262144,01", "0,01"}) {
     SCOPED_TRACE(miete);
-    const TLauf l = Laufen(Mit(kKomma, {"--miete", miete}));
+    const TLauf l = Laufen(Mit(kMitKomma, {"--miete", miete}));
     EXPECT_EQ(l.code, 0) << l.fehler;
     EXPECT_NE(l.aus.find(std::string("Nettokaltmiete ") + miete + " Euro im Monat"),
               std::string::npos)
@@ -104,7 +102,7 @@ TEST(WerkzeugPruefung, MieteWirdCentGenauWiedergegeben) {
 }
 
 TEST(WerkzeugJson, EinObjektMitDenGedrucktenBetraegen) {
-  const TLauf l = Laufen(Mit(kKomma, {"--format", "json", "--miete", "450"}));
+  const TLauf l = Laufen(Mit(kMitKomma, {"--format", "json", "--miete", "450"}));
   ASSERT_EQ(l.code, 0) << l.fehler;
   const nlohmann::json j = nlohmann::json::parse(l.aus);
   EXPECT_EQ(j["spanne_je_qm"], (nlohmann::json{{"von", "4.91"}, {"bis", "5.44"}}));
@@ -132,7 +130,7 @@ TEST(WerkzeugMietspiegel, AndereAusgabeUndFehlerhafteDateien) {
   const std::string andere =
       Datei("andere", Ersetzt(Haldenfurt(), "\"abschlag_isolierverglasung\": \"0.15\"",
                               "\"abschlag_isolierverglasung\": \"0.20\""));
-  const TLauf l = Laufen(Mit(kKomma, {"--mietspiegel", andere}));
+  const TLauf l = Laufen(Mit(kMitKomma, {"--mietspiegel", andere}));
   EXPECT_EQ(l.code, 0) << l.fehler;
   EXPECT_NE(l.aus.find("Abschlag in Höhe von 0,20 Euro"), std::string::npos) << l.aus;
   EXPECT_NE(l.aus.find("zwischen 4,86 und 5,39 Euro."), std::string::npos) << l.aus;
@@ -152,7 +150,7 @@ TEST(WerkzeugMietspiegel, AndereAusgabeUndFehlerhafteDateien) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    const TLauf e = Laufen(Mit(kKomma, {"--mietspiegel", f.datei}));
+    const TLauf e = Laufen(Mit(kMitKomma, {"--mietspiegel", f.datei}));
     EXPECT_EQ(e.code, 2);
     EXPECT_EQ(e.aus, "");
     EXPECT_NE(e.fehler.find("mietspiegel-auswertung: Die Mietspiegeldatei"), std::string::npos)

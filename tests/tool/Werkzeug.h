@@ -14,6 +14,13 @@ inline const std::vector<std::string> kVollstaendig = {
     "--baualter",    "4", "--wohnlage",    "2", "--modernisierung", "keine",
     "--ausstattung", "3", "--wohnflaeche", "75"};
 
+// The same with the decimal comma named, whatever the environment's locale.
+inline const std::vector<std::string> kMitKomma = [] {
+  std::vector<std::string> a = kVollstaendig;
+  a.insert(a.end(), {"--dezimaltrennzeichen", ","});
+  return a;
+}();
+
 // The tool with these arguments, as a process to start.
 inline TProzessAufruf Werkzeug(const std::vector<std::string>& argumente) {
   TProzessAufruf aufruf;

@@ -31,8 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kMitKomma = Mit(kVollstaendig, {"--dezimaltrennzeichen", ","});
-
 // The tool in `verzeichnis`; `vorbereitung` runs in the child just before exec.
 TProzessAufruf Aufruf(const std::vector<std::string>& argumente, const fs::path& verzeichnis,
                       const std::function<void()>& vorbereitung = {}) {
