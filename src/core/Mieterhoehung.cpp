@@ -25,6 +25,15 @@ std::string Feldname(TErhoehungsfeld feld, int zeile) {
   return "";
 }
 
+// "(01.09.2025)"; built by appending, since GCC 12 warns wrongly about
+// inserting into a temporary string at -O3.
+std::string InKlammern(const TDatum& datum) {
+  std::string text = "(";
+  text += DatumFormatieren(datum);
+  text += ')';
+  return text;
+}
+
 class TFehlerliste {
 public:
   explicit TFehlerliste(char trenn) : trenn_(trenn) {}
@@ -115,24 +124,23 @@ std::vector<TEingabefehler> MieterhoehungPruefen(const TMieterhoehungsangaben& a
     if (datumGueltig(F::AenderungDatum, zeile, c.Datum)) {
       if (n == 0 && beginnGueltig && c.Datum <= a.Mietbeginn)
         f.Melden(F::AenderungDatum, zeile,
-                 "(" + DatumFormatieren(c.Datum) + ") muss nach dem Mietbeginn (" +
+                 InKlammern(c.Datum) + " muss nach dem Mietbeginn (" +
                      DatumFormatieren(a.Mietbeginn) + ") liegen.");
       else if (n > 0 && a.Aenderungen[n - 1].Datum.ok() && c.Datum <= a.Aenderungen[n - 1].Datum)
         f.Melden(F::AenderungDatum, zeile,
-                 "(" + DatumFormatieren(c.Datum) + ") muss nach dem Datum der vorigen Änderung (" +
+                 InKlammern(c.Datum) + " muss nach dem Datum der vorigen Änderung (" +
                      DatumFormatieren(a.Aenderungen[n - 1].Datum) + ") liegen.");
       else if (zugangGueltig && c.Datum > a.Zugang)
         f.Melden(F::AenderungDatum, zeile,
-                 "(" + DatumFormatieren(c.Datum) +
-                     ") liegt nach dem Zugang des Erhöhungsverlangens (" +
+                 InKlammern(c.Datum) + " liegt nach dem Zugang des Erhöhungsverlangens (" +
                      DatumFormatieren(a.Zugang) + "); es zählen nur Änderungen bis zum Zugang.");
     }
     f.BetragPruefen(F::AenderungMiete, zeile, c.Miete);
   }
   if (datumGueltig(F::Zugang, -1, a.Zugang) && beginnGueltig && a.Zugang < a.Mietbeginn)
     f.Melden(F::Zugang, -1,
-             "(" + DatumFormatieren(a.Zugang) + ") liegt vor dem Mietbeginn (" +
-                 DatumFormatieren(a.Mietbeginn) + ").");
+             InKlammern(a.Zugang) + " liegt vor dem Mietbeginn (" + DatumFormatieren(a.Mietbeginn) +
+                 ").");
   const size_t vorBetrag = f.Anzahl();
   f.BetragPruefen(F::VerlangteMiete, -1, a.VerlangteMiete);
   if (f.Anzahl() == vorBetrag && zugangGueltig) {
@@ -145,9 +153,8 @@ std::vector<TEingabefehler> MieterhoehungPruefen(const TMieterhoehungsangaben& a
   if (a.VerlangtAb && datumGueltig(F::VerlangtAb, -1, *a.VerlangtAb) && zugangGueltig &&
       *a.VerlangtAb <= a.Zugang)
     f.Melden(F::VerlangtAb, -1,
-             "(" + DatumFormatieren(*a.VerlangtAb) +
-                 ") muss nach dem Zugang des Erhöhungsverlangens (" + DatumFormatieren(a.Zugang) +
-                 ") liegen.");
+             InKlammern(*a.VerlangtAb) + " muss nach dem Zugang des Erhöhungsverlangens (" +
+                 DatumFormatieren(a.Zugang) + ") liegen.");
   if (a.Spanne) {
     const size_t vorSpanne = f.Anzahl();
     f.BetragPruefen(F::SpanneUnten, -1, a.Spanne->Unten);
