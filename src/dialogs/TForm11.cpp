@@ -51,7 +51,7 @@ TForm11::TForm11(QWidget* eltern, char dezimaltrennzeichen, int kappungsgrenze)
   NichtMinimierbar(this);
 
   QGroupBox* beginn =
-      Rahmen(this, {16, 16, 528, 56}, QStringLiteral("Beginn des Mietverhältnisses"), 11);
+      Rahmen(this, {16, 16, 528, 56}, QStringLiteral("der Beginn des Mietverhältnisses"), 11);
   QLabel* l = Textlabel(beginn, 16, 27, QStringLiteral("&Mietbeginn:"), 11);
   Mietbeginn = new TDatumsfeld(beginn, {96, 24, 112, 21}, QStringLiteral("Mietbeginn"));
   l->setBuddy(Mietbeginn->Edit);
@@ -66,8 +66,8 @@ TForm11::TForm11(QWidget* eltern, char dezimaltrennzeichen, int kappungsgrenze)
              QStringLiteral("spätere Änderungen der Nettokaltmiete, die älteste zuerst"), 11);
   Textlabel(aenderungen, 16, 22, QStringLiteral("Nr."), 11);
   Textlabel(aenderungen, 44, 22, QStringLiteral("gültig ab"), 11);
-  Textlabel(aenderungen, 166, 22, QStringLiteral("neue Miete (Euro)"), 11);
-  Textlabel(aenderungen, 256, 22, QStringLiteral("Art der Änderung"), 11);
+  Textlabel(aenderungen, 166, 22, QStringLiteral("Miete in Euro"), 11);
+  Textlabel(aenderungen, 258, 22, QStringLiteral("Art der Änderung"), 11);
   liste_ = new QScrollArea(aenderungen);
   liste_->setGeometry(12, 40, 504, 124);
   liste_->setFocusPolicy(Qt::NoFocus);
@@ -103,7 +103,7 @@ TForm11::TForm11(QWidget* eltern, char dezimaltrennzeichen, int kappungsgrenze)
                                QStringLiteral("Verlangt ab, falls im Schreiben genannt"));
   l->setBuddy(VerlangtAb->Edit);
 
-  QGroupBox* kappung = Rahmen(this, {16, 412, 330, 46}, QStringLiteral("Kappungsgrenze"), 11);
+  QGroupBox* kappung = Rahmen(this, {16, 412, 330, 46}, QStringLiteral("die Kappungsgrenze"), 11);
   Kappung20 = Optionsknopf(kappung, {16, 20, 60, 17}, QStringLiteral("&20 %"), 11, false);
   Kappung20->setAccessibleName(QStringLiteral("Kappungsgrenze 20 %"));
   Kappung15 = Optionsknopf(kappung, {84, 20, 236, 17},
@@ -307,7 +307,6 @@ void TForm11::Button1Click(QObject*) {
     // Blank rows alone are no answer: the list starts empty next time.
     while (!Zeilen.empty()) ZeileEntfernen(static_cast<int>(Zeilen.size()) - 1);
   }
-  emit Beantwortet();
   done(QDialog::Accepted);
 }
 

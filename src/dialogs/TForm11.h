@@ -61,9 +61,8 @@ public:
   // The control that shows a field (of row `zeile` for a change's fields).
   QWidget* Feld(TErhoehungsfeld feld, int zeile) const;
 
-  // OK: no answers, or answers the check accepts, close the dialog (the
-  // latter emit Beantwortet); otherwise the first bad field is said and gets
-  // the focus.
+  // OK: no answers, or answers the check accepts, close the dialog;
+  // otherwise the first bad field is said and gets the focus.
   void Button1Click(QObject* Sender);
   // Abbrechen: back to the answers as they were when the dialog opened.
   void Button2Click(QObject* Sender);
@@ -75,9 +74,6 @@ public:
   // Escape and the window manager's close request do nothing here: they
   // would throw away many answers at once. Abbrechen does it on purpose.
   void reject() override;
-
-signals:
-  void Beantwortet();
 
 protected:
   void keyPressEvent(QKeyEvent* ereignis) override;
