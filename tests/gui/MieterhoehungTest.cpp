@@ -452,3 +452,51 @@ TEST_F(Mieterhoehung, FehlerBeimAuswertenOeffnetDenDialogAufDemFeld) {
   EXPECT_TRUE(OffeneVorschauen().empty()) << "no evaluation with a bad field";
   EXPECT_EQ(Vorgelesen(), "angegeben");
 }
+
+TEST_F(Mieterhoehung, AbbrechenBehaeltDieAngenommenenAntwortenUndEntfernenNummeriertNeu) {
+  Eingeben(Beispiel());
+  ImNaechstenDialog([] {
+    TForm11* d = Dialog();
+    d->ZeileHinzufuegen();
+    d->Zeilen[2].Datum->TextSetzen(QStringLiteral("01.05.2025"));
+    Klicken(d->Zeilen[1].Entfernen);  // the middle row
+    ASSERT_EQ(d->Zeilen.size(), 2u);
+    EXPECT_EQ(d->Zeilen[1].Datum->Text().toStdString(), "01.05.2025");
+    EXPECT_EQ(d->Zeilen[1].Datum->Edit->accessibleName().toStdString(), "Datum der Änderung 2");
+    EXPECT_EQ(d->Zeilen[1].Entfernen->accessibleName().toStdString(), "Änderung 2 entfernen");
+    d->Zugang->TextSetzen(QStringLiteral("11.06.2025"));
+    Klicken(d->Button2);
+  });
+  Hauptfenster()->Mieterhoehung1->trigger();
+  EXPECT_TRUE(Gleich(Dialog()->Texte(), Beispiel()));
+  EXPECT_EQ(Vorgelesen(), "angegeben");
+  EXPECT_TRUE(meldungen_.empty());
+}
+
+TEST_F(Mieterhoehung, EinFehlerInEinerVerdecktenZeileRolltSieInsBild) {
+  TMieterhoehungstexte texte = Beispiel();
+  texte.Aenderungen = {};
+  for (int monat = 1; monat <= 8; ++monat)
+    texte.Aenderungen.push_back({"01.0" + std::to_string(monat) + ".2024",
+                                 std::to_string(500 + monat) + ",00", TAenderungsart::Erhoehung});
+  texte.Aenderungen.back().Miete = "viel";
+  bool sichtbar = false;
+  ImNaechstenDialog([&] {
+    TForm11* d = Dialog();
+    d->TexteZeigen(texte);
+    d->Mietbeginn->Edit->setFocus();
+    Klicken(d->Button1);
+    QWidget* feld = d->Zeilen.at(7).Miete;
+    EXPECT_EQ(d->focusWidget(), feld);
+    QWidget* flaeche = feld->parentWidget()->parentWidget();  // the list's viewport
+    const QRect imBild(feld->mapTo(flaeche, QPoint(0, 0)), feld->size());
+    sichtbar = flaeche->rect().contains(imBild);
+    Klicken(d->Button2);
+  });
+  Hauptfenster()->Mieterhoehung1->trigger();
+  EXPECT_TRUE(sichtbar) << "the bad row is scrolled into view";
+  ASSERT_EQ(meldungen_.size(), 1u);
+  EXPECT_EQ(meldungen_[0].Text,
+            "„Neue Miete der Änderung 8“ ist keine Zahl. Schreiben Sie den Betrag in Euro, zum "
+            "Beispiel „600,00“.");
+}
