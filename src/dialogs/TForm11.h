@@ -9,7 +9,6 @@
 #include "core/Mieterhoehung.h"
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
