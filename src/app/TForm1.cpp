@@ -12,6 +12,8 @@
 
 #include "core/Angaben.h"
 #include "core/Angabenpruefung.h"
+#include "core/Mietspiegel.h"
+#include "dialogs/TForm11.h"
 #include "dialogs/TForm7.h"
 #include "dialogs/TFrageDialog.h"
 #include "pages/Dezimaltrennzeichen.h"
@@ -125,7 +127,12 @@ TForm1::TForm1()
   SpeedButton7 = qobject_cast<QPushButton*>(Ausloeser(TFrage::Wohnflaeche));
   JetzigeMiete1 = qobject_cast<TZustandsaktion*>(Ausloeser(TFrage::Miete));
 
-  auswertung_ = new TForm5(Fragebogen, this);
+  pruefung_ = new TForm11(this, SystemDezimaltrennzeichen(), Haldenfurt().KappungsgrenzeProzent);
+  Mieterhoehung1 = new TZustandsaktion(QStringLiteral("Mieterhöhung &prüfen…"), Extras1);
+  Extras1->addAction(Mieterhoehung1);
+  Verbinden(Mieterhoehung1, &QAction::triggered, &TForm1::Mieterhoehung1Click);
+  ZustandZeigen(Mieterhoehung1, pruefung_->Angegeben());
+  auswertung_ = new TForm5(Fragebogen, *pruefung_, this);
   info_ = new TForm7(this);
 
   Verbinden(Button1, &QPushButton::clicked, &TForm1::Button1Click);
@@ -179,8 +186,12 @@ QObject* TForm1::Ausloeser(TFrage frage) const {
 }
 
 void TForm1::ZustandZeigen(TZustandsaktion* eintrag, const TFrageDialog* dialog) {
-  eintrag->ZustandSetzen(dialog->Angegeben() ? QStringLiteral("angegeben")
-                                             : QStringLiteral("nicht angegeben"));
+  ZustandZeigen(eintrag, dialog->Angegeben());
+}
+
+void TForm1::ZustandZeigen(TZustandsaktion* eintrag, bool angegeben) {
+  eintrag->ZustandSetzen(angegeben ? QStringLiteral("angegeben")
+                                   : QStringLiteral("nicht angegeben"));
 }
 
 void TForm1::FrageClick(QObject* Sender) {
@@ -189,6 +200,12 @@ void TForm1::FrageClick(QObject* Sender) {
 }
 
 void TForm1::Info1Click(QObject*) { info_->exec(); }
+
+void TForm1::Mieterhoehung1Click(QObject*) {
+  pruefung_->exec();
+  // OK, Abbrechen, or an empty dialog: the state is read afresh in any case.
+  ZustandZeigen(Mieterhoehung1, pruefung_->Angegeben());
+}
 
 void TForm1::Button1Click(QObject* Sender) {
   const std::vector<TProblem> probleme =
@@ -204,6 +221,8 @@ void TForm1::Button1Click(QObject* Sender) {
     return;
   }
   auswertung_->SpeedButton1Click(Sender);
+  // The evaluation may have opened the check's dialog on a bad field.
+  ZustandZeigen(Mieterhoehung1, pruefung_->Angegeben());
 }
 
 void TForm1::Button2Click(QObject*) {
@@ -218,6 +237,8 @@ void TForm1::Button2Click(QObject*) {
   for (size_t i = 0; i < ausloeser_.size(); ++i)
     if (auto* eintrag = qobject_cast<TZustandsaktion*>(ausloeser_[i]))
       ZustandZeigen(eintrag, Fragebogen.Fragen()[i].Dialog);
+  pruefung_->Zuruecksetzen();
+  ZustandZeigen(Mieterhoehung1, false);
 }
 
 void TForm1::Beenden1Click(QObject*) { close(); }

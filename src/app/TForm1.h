@@ -16,6 +16,7 @@ class QMenuBar;
 class QPushButton;
 class TForm5;
 class TForm7;
+class TForm11;
 class TZustandsaktion;
 
 class TForm1 : public QMainWindow {
@@ -50,6 +51,8 @@ public:
   // whose state a screen reader reads as "angegeben" or "nicht angegeben".
   QMenu* Extras1;
   TZustandsaktion* JetzigeMiete1;
+  // "Mieterhöhung &prüfen…" after it, read the same way.
+  TZustandsaktion* Mieterhoehung1;
 
   // Puts the answered picture on a question button.
   void FrageBeantwortet(QPushButton* frage);
@@ -65,6 +68,7 @@ public:
   void Button2Click(QObject* Sender);
   void Beenden1Click(QObject* Sender);
   void Info1Click(QObject* Sender);
+  void Mieterhoehung1Click(QObject* Sender);
 
 protected:
   // Closing the main window ends the program, even while a preview is open.
@@ -74,6 +78,7 @@ private:
   void FormCreate(QObject* Sender);
   // Whether a menu item's dialog holds an answer, for screen readers.
   void ZustandZeigen(TZustandsaktion* eintrag, const TFrageDialog* dialog);
+  void ZustandZeigen(TZustandsaktion* eintrag, bool angegeben);
   QPushButton* Frageknopf(int y, int blanks, const char* text);
   // Connects a button's or menu item's signal to its handler; input that
   // arrives while a modal window is open is dropped (see TForm1.cpp).
@@ -84,6 +89,7 @@ private:
   std::vector<QObject*> ausloeser_;
   TForm5* auswertung_;
   TForm7* info_;
+  TForm11* pruefung_;  // the rent-increase check, not a question of the list
 };
 
 // Gives a picture button a copy of another's picture.

@@ -1,15 +1,17 @@
 #include "report/TForm5.h"
 
 #include "core/Auswertung.h"
+#include "core/Mieterhoehung.h"
 #include "core/Mietspiegel.h"
 #include "core/Zahlenformat.h"
 #include "dialogs/Fragebogen.h"
+#include "dialogs/TForm11.h"
 #include "pages/Dezimaltrennzeichen.h"
 #include "report/Vorschaufenster.h"
 
 // A window of its own (never shown), not a control inside its parent.
-TForm5::TForm5(const TFragebogen& fragebogen, QWidget* parent)
-    : QWidget(parent, Qt::Window), fragebogen_(fragebogen) {
+TForm5::TForm5(const TFragebogen& fragebogen, TForm11& pruefung, QWidget* parent)
+    : QWidget(parent, Qt::Window), fragebogen_(fragebogen), pruefung_(pruefung) {
   FormCreate(this);
 }
 
@@ -19,8 +21,30 @@ void TForm5::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm5::SpeedButton1Click(QObject* /*Sender*/) {
-  RichEdit1 = AuswertungErstellen(AngabenLesen(fragebogen_), Haldenfurt(),
-                                  TZahlenformat{SystemDezimaltrennzeichen()});
+  const char trenn = SystemDezimaltrennzeichen();
+  const TZahlenformat format{trenn};
+  const TAuswertung auswertung =
+      AuswertungBerechnen(AngabenLesen(fragebogen_), Haldenfurt(), format);
+  std::optional<TMieterhoehungsergebnis> erhoehung;
+  if (pruefung_.Angegeben()) {
+    std::vector<TEingabefehler> fehler;
+    const TMieterhoehungGelesen gelesen =
+        MieterhoehungLesen(pruefung_.Texte(), GedruckteGesamtspanne(auswertung), trenn);
+    if (const auto* angaben = std::get_if<TMieterhoehungsangaben>(&gelesen)) {
+      TMieterhoehungBerechnet berechnet = MieterhoehungBerechnen(*angaben, trenn);
+      if (auto* ergebnis = std::get_if<TMieterhoehungsergebnis>(&berechnet))
+        erhoehung = *ergebnis;
+      else
+        fehler = std::get<std::vector<TEingabefehler>>(std::move(berechnet));
+    } else {
+      fehler = std::get<std::vector<TEingabefehler>>(gelesen);
+    }
+    if (!erhoehung) {
+      if (!fehler.empty()) pruefung_.FehlerZeigenUndOeffnen(fehler.front());
+      return;
+    }
+  }
+  RichEdit1 = AuswertungSchreiben(auswertung, Haldenfurt(), format, erhoehung);
   QuickRep1Vorschau();
 }
 

@@ -5,13 +5,15 @@
 
 #include "core/Dokument.h"
 
+class TForm11;
 class TFragebogen;
 
 class TForm5 : public QWidget {
   Q_OBJECT
 public:
-  // Reads the answers from `fragebogen`; a window owned by `parent`.
-  TForm5(const TFragebogen& fragebogen, QWidget* parent);
+  // Reads the answers from `fragebogen` and the rent-increase check's from
+  // `pruefung`; a window owned by `parent`.
+  TForm5(const TFragebogen& fragebogen, TForm11& pruefung, QWidget* parent);
 
   // The evaluation document, emptied and composed anew by every evaluation.
   TDokument RichEdit1;
@@ -19,6 +21,9 @@ public:
   // Evaluation entry: empties the document, takes the answer sheet with
   // AngabenLesen, composes it with the Haldenfurt edition and opens a preview of its own; returns
   // only when that preview has closed (a nested event loop keeps the main window usable meanwhile).
+  // With the rent-increase check's answers given, the document has its section; a problem the
+  // check finds only now (against the evaluation's range) is said instead, and the check's
+  // dialog opens on its field.
   void SpeedButton1Click(QObject* Sender);
 
   // Runs when each preview window closes: hides this form.
@@ -30,4 +35,5 @@ private:
   void QuickRep1Vorschau();
 
   const TFragebogen& fragebogen_;
+  TForm11& pruefung_;
 };

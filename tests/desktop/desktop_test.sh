@@ -313,6 +313,78 @@ warten 10 "preview active" aktiv '^Vorschau$' || xdotool windowactivate --sync "
 taste Escape
 warten 10 "preview closed" sh -c "! xdotool search --all --onlyvisible --pid $programm_pid --name '^Vorschau\$'" ||
   falsch "the preview did not close"
+# --- The rent-increase check by keys alone, then its section in the PDF -------
+pruefung='^Mietspiegel: Mieterh.+hung pr.+fen$'
+xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
+warten 10 "main window active" aktiv '^Quartierbund e\. V\. - Mietspiegel$' ||
+  abbrechen "main window not active before the check"
+taste alt+e p
+warten 10 "check dialog" aktiv "$pruefung" || abbrechen "Alt+E, P opened no check dialog"
+bild mieterhoehung-offen
+for name in "Mietbeginn" "Miete bei Mietbeginn in Euro im Monat" \
+  "Zugang des Erhöhungsverlangens" "Verlangte Miete in Euro im Monat" \
+  "Verlangt ab, falls im Schreiben genannt" "Kappungsgrenze 20 %"; do
+  grep -Fq "|$name|" "$arbeit/baum.txt" || falsch "check dialog: no control named \"$name\""
+done
+xdotool type --delay 20 "01.09.2022"
+taste Tab
+# Whole euros: the English environment's decimal separator is the point.
+xdotool type --delay 20 "480"
+# A button's mnemonic clicks it a moment later; the new row takes the focus.
+zeile() { im_baum "\|text\|Datum der Änderung $1\|[^|]*\|([^|]*,)?focused"; }
+taste alt+h
+warten 10 "row 1" zeile 1 || abbrechen "Alt+H added no row"
+xdotool type --delay 20 "01.03.2024"
+taste Tab
+xdotool type --delay 20 "528"
+taste alt+h
+warten 10 "row 2" zeile 2 || abbrechen "Alt+H added no second row"
+xdotool type --delay 20 "01.01.2025"
+taste Tab
+xdotool type --delay 20 "558"
+taste Tab Down
+taste alt+z
+xdotool type --delay 20 "10.06.2025"
+taste Tab
+xdotool type --delay 20 "600"
+taste Tab Tab Right
+warten 10 "cap 15 %" im_baum '\|radio button\|Kappungsgrenze 15 %[^|]*\|.*checked' ||
+  falsch "the arrow key did not choose the 15 % cap"
+bild mieterhoehung-ausgefuellt
+taste Return
+dialog_zu "${pruefung:1:-1}"
+ok "check dialog filled in and closed by keys alone"
+
+xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
+warten 10 "main window active" aktiv '^Quartierbund e\. V\. - Mietspiegel$' ||
+  abbrechen "main window not active before evaluating again"
+taste alt+u
+warten 30 "preview with the check" sichtbar '^Vorschau$' || abbrechen "no preview after Alt+U"
+vorschau="$(fenster '^Vorschau$')"
+warten 10 "preview active" aktiv '^Vorschau$' || xdotool windowactivate --sync "$vorschau" || true
+taste ctrl+s
+warten 15 "save dialog" aktiv '^Als PDF speichern$' || abbrechen "no save dialog for the check"
+pdf2="$arbeit/mit-pruefung.pdf"
+taste ctrl+a
+xdotool type --delay 10 "$pdf2"
+taste Return
+if warten 20 "PDF with the check" sh -c "pdftotext '$pdf2' - | grep -q 'Prüfung der Mieterhöhung'"; then
+  text="$(pdftotext "$pdf2" - | tr '\n' ' ')"
+  # The cap rent does not depend on the flat's range; amounts with the point here.
+  if grep -q "liegt damit bei 582\.00 Euro" <<<"$text" && grep -q "ab dem 01\.09\.2025" <<<"$text"; then
+    ok "evaluation with the check: section with the cap rent 582.00 and 01.09.2025"
+  else
+    falsch "the check's section lacks the worked example's figures: $text"
+  fi
+else
+  falsch "no section \"Prüfung der Mieterhöhung\" in $pdf2"
+fi
+bild mieterhoehung-vorschau
+warten 10 "preview active" aktiv '^Vorschau$' || xdotool windowactivate --sync "$vorschau" || true
+taste Escape
+warten 10 "preview closed" sh -c "! xdotool search --all --onlyvisible --pid $programm_pid --name '^Vorschau\$'" ||
+  falsch "the preview with the check did not close"
+
 xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
 taste alt+d
 taste b

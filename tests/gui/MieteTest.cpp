@@ -61,7 +61,7 @@ TEST_F(Miete, ExtrasStehtZwischenDateiUndFragezeichen) {
   QStringList menues;
   for (QAction* a : Hauptfenster()->MainMenu1->actions()) menues << a->text();
   EXPECT_EQ(menues, (QStringList{"&Datei", "&Extras", "&?"}));
-  ASSERT_EQ(Hauptfenster()->Extras1->actions().size(), 1);
+  ASSERT_EQ(Hauptfenster()->Extras1->actions().size(), 2) << "the rent, then the increase check";
   EXPECT_EQ(Hauptfenster()->Extras1->actions()[0], Hauptfenster()->JetzigeMiete1);
   EXPECT_EQ(Hauptfenster()->JetzigeMiete1->text().toStdString(), "Jetzige &Miete…");
   EXPECT_EQ(Hauptfenster()->centralWidget()->size(), QSize(337, 448)) << "the client area stays";
