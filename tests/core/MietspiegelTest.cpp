@@ -213,8 +213,7 @@ TEST(Mietspiegel, KaputteAusgabenWerdenMitDemEintragAbgelehnt) {
     {"von": 1997, "bis": 2007})",
                                                                R"({"von": 1983, "bis": 1996},)"));
   ASSERT_TRUE(std::holds_alternative<std::string>(komma));
-  EXPECT_EQ(std::get<std::string>(komma).rfind("Die Datei ist kein gültiges JSON", 0),
-            0u);
+  EXPECT_EQ(std::get<std::string>(komma).rfind("Die Datei ist kein gültiges JSON", 0), 0u);
 }
 
 namespace {
