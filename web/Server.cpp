@@ -245,23 +245,20 @@ bool TServer::Starten(std::string& fehler) {
   // An idle or slowly sending connection is closed after the time limit;
   // the connection cap bounds how many can wait at once. The memory limit per
   // connection bounds the request line and headers (414 and 431 beyond it).
-  if (optionen_.LauschSocket >= 0) {
-    daemon_ = MHD_start_daemon(
-        flags, 0, nullptr, nullptr, Anfrage, zustand_, MHD_OPTION_EXTERNAL_LOGGER, MhdMeldung,
-        nullptr, MHD_OPTION_LISTEN_SOCKET, optionen_.LauschSocket, MHD_OPTION_THREAD_POOL_SIZE,
-        optionen_.Faeden, MHD_OPTION_CONNECTION_LIMIT, optionen_.Verbindungen,
-        MHD_OPTION_CONNECTION_TIMEOUT, optionen_.Zeitlimit, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-        static_cast<size_t>(16 * 1024), MHD_OPTION_URI_LOG_CALLBACK, AnfrageBeginnt, zustand_,
-        MHD_OPTION_NOTIFY_COMPLETED, AnfrageEndet, zustand_, MHD_OPTION_END);
-  } else {
-    daemon_ = MHD_start_daemon(
-        flags, port, nullptr, nullptr, Anfrage, zustand_, MHD_OPTION_EXTERNAL_LOGGER, MhdMeldung,
-        nullptr, MHD_OPTION_SOCK_ADDR, &adresse, MHD_OPTION_THREAD_POOL_SIZE, optionen_.Faeden,
-        MHD_OPTION_CONNECTION_LIMIT, optionen_.Verbindungen, MHD_OPTION_CONNECTION_TIMEOUT,
-        optionen_.Zeitlimit, MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(16 * 1024),
-        MHD_OPTION_URI_LOG_CALLBACK, AnfrageBeginnt, zustand_, MHD_OPTION_NOTIFY_COMPLETED,
-        AnfrageEndet, zustand_, MHD_OPTION_END);
-  }
+  // Either systemd's socket or our own address; the end marks the array's end.
+  MHD_OptionItem wohin[] = {
+      optionen_.LauschSocket >= 0
+          ? MHD_OptionItem{MHD_OPTION_LISTEN_SOCKET, optionen_.LauschSocket, nullptr}
+          : MHD_OptionItem{MHD_OPTION_SOCK_ADDR, 0, &adresse},
+      MHD_OptionItem{MHD_OPTION_END, 0, nullptr}};
+  daemon_ = MHD_start_daemon(
+      flags, optionen_.LauschSocket >= 0 ? 0 : port, nullptr, nullptr, Anfrage, zustand_,
+      MHD_OPTION_EXTERNAL_LOGGER, MhdMeldung, nullptr, MHD_OPTION_ARRAY, wohin,
+      MHD_OPTION_THREAD_POOL_SIZE, optionen_.Faeden, MHD_OPTION_STRICT_FOR_CLIENT, 1,
+      MHD_OPTION_CONNECTION_LIMIT, optionen_.Verbindungen, MHD_OPTION_CONNECTION_TIMEOUT,
+      optionen_.Zeitlimit, MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(16 * 1024),
+      MHD_OPTION_URI_LOG_CALLBACK, AnfrageBeginnt, zustand_, MHD_OPTION_NOTIFY_COMPLETED,
+      AnfrageEndet, zustand_, MHD_OPTION_END);
   if (!daemon_) {
     fehler = optionen_.LauschSocket >= 0
                  ? std::string("Der übergebene Socket lässt sich nicht verwenden.")
