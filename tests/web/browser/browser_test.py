@@ -28,13 +28,17 @@ def pruefen(bedingung, text):
 
 
 def server_starten():
-    prozess = subprocess.Popen([SERVER, "--port", "0"], stderr=subprocess.PIPE, text=True)
-    zeile = prozess.stderr.readline()
-    treffer = re.search(r"bereit auf Port (\d+)", zeile)
-    if not treffer:
-        prozess.kill()
-        sys.exit("Der Server meldet keinen Port: " + zeile)
-    return prozess, int(treffer.group(1))
+    # The access log goes to a file: a pipe nobody reads would fill and stall the server.
+    log = tempfile.TemporaryFile(mode="w+")
+    prozess = subprocess.Popen([SERVER, "--port", "0"], stderr=log, text=True)
+    for _ in range(300):
+        log.seek(0)
+        treffer = re.search(r"bereit auf Port (\d+)", log.read())
+        if treffer:
+            return prozess, int(treffer.group(1))
+        time.sleep(0.1)
+    prozess.kill()
+    sys.exit("Der Server meldet keinen Port.")
 
 
 def browser_starten(profil, downloads):
