@@ -74,14 +74,17 @@ done
 # and at the end.
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$pid/status"; }
 warm=$((dauerlast / 4))
+# A bare `wait` would also wait for the server.
 wrk -t1 -c32 -d"${warm}s" -s "$hier/web_post.lua" "$basis/auswertung.pdf" >/dev/null &
+neben=$!
 wrk -t1 -c32 -d"${warm}s" -s "$hier/web_post.lua" "$basis/auswertung" >/dev/null
-wait
+wait "$neben"
 vorher=$(rss)
 rest=$((dauerlast - warm))
 wrk -t1 -c32 -d"${rest}s" -s "$hier/web_post.lua" "$basis/auswertung.pdf" >"$arbeit/last_pdf" &
+neben=$!
 wrk -t1 -c32 -d"${rest}s" -s "$hier/web_post.lua" "$basis/auswertung" >"$arbeit/last_html"
-wait
+wait "$neben"
 nachher=$(rss)
 fehler=$(cat "$arbeit/last_pdf" "$arbeit/last_html" | grep -cE 'Non-2xx|Socket errors' || true)
 anfragen=$(cat "$arbeit/last_pdf" "$arbeit/last_html" | awk '/requests in/ {n += $1} END {print n}')
