@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < faedenzahlen.size(); ++i) {
       const auto start = std::chrono::steady_clock::now();
       std::vector<std::thread> faeden;
+      faeden.reserve(static_cast<size_t>(faedenzahlen[i]));
       for (int f = 0; f < faedenzahlen[i]; ++f)
         faeden.emplace_back([&] {
           for (int n = 0; n < jeFaden; ++n)

@@ -10,7 +10,7 @@
 #include "core/Dokument.h"
 
 // The largest request body taken; a larger one gets 413.
-inline constexpr size_t kLaengsterKoerper = 16 * 1024;
+inline constexpr size_t kLaengsterKoerper = size_t{16} * 1024;
 
 struct TAntwort {
   int Status = 200;

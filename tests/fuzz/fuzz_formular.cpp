@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     Pruefen(lesbar ? antwort.Status == 200 || antwort.Status == 422 : antwort.Status == 400);
     Pruefen(antwort.Inhalt.find("<script") == std::string::npos);
     Pruefen(antwort.Inhalt.find("<scr") == std::string::npos || !lesbar);
-    Pruefen(antwort.Pdf.has_value() == (std::string_view(pfad) == "/auswertung.pdf" &&
-                                        antwort.Status == 200));
+    Pruefen(antwort.Pdf.has_value() ==
+            (std::string_view(pfad) == "/auswertung.pdf" && antwort.Status == 200));
   }
   // The same bytes as a link's query fill in the form or are refused.
   const TAntwort verweis = Beantworten("GET", "/", koerper, "", "");

@@ -14,6 +14,7 @@
 
 #include "Webserver.h"
 #include "core/Angabenpruefung.h"
+#include "web/Antworten.h"
 
 namespace {
 
@@ -151,12 +152,12 @@ TEST_F(Webseiten, PdfKommtAlsAnhang) {
 }
 
 TEST_F(Webseiten, ZuGrosserKoerperBekommt413) {
-  const std::string gross = "wohnflaeche=" + std::string(16 * 1024, '1');
+  const std::string gross = "wohnflaeche=" + std::string(kLaengsterKoerper, '1');
   EXPECT_EQ(Http(Port(), "POST", "/auswertung", gross).Status, 413);
   // Without a length the body is read up to the limit, then refused.
   EXPECT_EQ(Http(Port(), "POST", "/auswertung", gross, {"Transfer-Encoding: chunked"}).Status, 413);
   // Exactly the limit is taken (and then refused as a form).
-  const std::string genau = "x=" + std::string(16 * 1024 - 2, '1');
+  const std::string genau = "x=" + std::string(kLaengsterKoerper - 2, '1');
   EXPECT_EQ(Http(Port(), "POST", "/auswertung", genau).Status, 400);
 }
 
@@ -217,9 +218,10 @@ INSTANTIATE_TEST_SUITE_P(Alle, Rohanfragen, testing::Values(
     [](const testing::TestParamInfo<TRohfall>& fall) { return std::string(fall.param.Name); });
 // clang-format on
 
-TEST_F(Webseiten, ViertelnGleichzeitigeAnfragenSindRichtig) {
+TEST_F(Webseiten, SechzehnGleichzeitigeAnfragenSindVollstaendig) {
   // PDFs and pages at once: each answer is complete, and /gesund is not held up.
   std::vector<std::future<THttpAntwort>> laufend;
+  laufend.reserve(16);
   for (int i = 0; i < 16; ++i)
     laufend.push_back(std::async(std::launch::async, [i] {
       return Http(Port(), "POST", i % 2 ? "/auswertung.pdf" : "/auswertung", kVollstaendig);
@@ -270,6 +272,7 @@ TEST(Webserver, UntaetigeVerbindungWirdGeschlossen) {
 TEST(Webserver, ObergrenzeOffenerVerbindungen) {
   TWebserver server({"--verbindungen", "4", "--faeden", "1"});
   std::vector<int> offen;
+  offen.reserve(4);
   for (int i = 0; i < 4; ++i) offen.push_back(Verbinden(server.Port()));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   // The fifth waits unanswered in the kernel's queue until one of the four goes.
