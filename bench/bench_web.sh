@@ -22,7 +22,7 @@ protokoll="$arbeit/server.log"
 "$server" --port 0 2>"$protokoll" &
 pid=$!
 trap 'kill -TERM $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf "$arbeit"' EXIT
-for _ in $(seq 100); do grep -q 'bereit auf Port' "$protokoll" && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q 'bereit auf Port [0-9]* mit' "$protokoll" && break; sleep 0.1; done
 port=$(sed -nE 's/.*bereit auf Port ([0-9]+).*/\1/p' "$protokoll")
 basis="http://127.0.0.1:$port"
 echo "Server: $(sed -n 's/^mietspiegel-web: //p' "$protokoll" | head -1); $(nproc) Kerne, Last $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -85,7 +85,7 @@ pruefen "das Paket aktiviert den Dienst" bash -c "! dpkg-deb -e '$paket' '$wurze
 protokoll="$wurzel/web.log"
 "$wurzel/usr/bin/mietspiegel-web" --port 0 2>"$protokoll" &
 server=$!
-for _ in $(seq 100); do grep -q 'bereit auf Port' "$protokoll" && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q 'bereit auf Port [0-9]* mit' "$protokoll" && break; sleep 0.1; done
 port=$(sed -nE 's/.*bereit auf Port ([0-9]+).*/\1/p' "$protokoll")
 pruefen "der entpackte Server antwortet nicht" \
   curl -sf --noproxy '*' -o /dev/null "http://127.0.0.1:${port:-1}/gesund"

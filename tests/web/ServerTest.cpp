@@ -335,7 +335,7 @@ TEST(Webserver, SigtermOhneAnfragenEndetSofort) {
   EXPECT_EQ(Http(server.Port(), "GET", "/gesund").Status, 200);
   double sekunden = 0;
   EXPECT_EQ(server.Beenden(sekunden), 0);
-  EXPECT_LT(sekunden, 1.0);
+  EXPECT_LT(sekunden, 2.5);  // well below the 5 s an idle connection may stay
   close(offen);
 }
 

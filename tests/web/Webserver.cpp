@@ -72,8 +72,9 @@ TWebserver::TWebserver(std::vector<std::string> argumente, std::function<void()>
   while (TUhr::now() < frist) {
     {
       const std::lock_guard<std::mutex> schloss(sperre_);
+      // Only a whole line: a read may end in the middle of the number.
       const size_t stelle = protokoll_.find("bereit auf Port ");
-      if (stelle != std::string::npos) {
+      if (stelle != std::string::npos && protokoll_.find('\n', stelle) != std::string::npos) {
         port_ = std::atoi(protokoll_.c_str() + stelle + 16);
         break;
       }

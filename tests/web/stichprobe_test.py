@@ -175,7 +175,7 @@ def main():
     port = None
     for _ in range(300):
         log.seek(0)
-        treffer = re.search(r"bereit auf Port (\d+)", log.read())
+        treffer = re.search(r"bereit auf Port (\d+) mit", log.read())
         if treffer:
             port = int(treffer.group(1))
             break

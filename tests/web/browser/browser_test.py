@@ -33,7 +33,7 @@ def server_starten():
     prozess = subprocess.Popen([SERVER, "--port", "0"], stderr=log, text=True)
     for _ in range(300):
         log.seek(0)
-        treffer = re.search(r"bereit auf Port (\d+)", log.read())
+        treffer = re.search(r"bereit auf Port (\d+) mit", log.read())
         if treffer:
             return prozess, int(treffer.group(1))
         time.sleep(0.1)
