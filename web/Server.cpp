@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,9 @@
 #include <microhttpd.h>
 #include <mutex>
 #include <netdb.h>
+#include <set>
 #include <string_view>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -81,12 +84,46 @@ std::string Zeitstempel() {
 
 }  // namespace
 
+// An open connection as the watchdog sees it: since when it has been waiting
+// for a whole request (from its start, or from the last answer sent).
+struct TVerbindung {
+  int Fd;
+  std::atomic<TUhr::rep> WartetSeit;
+  std::atomic<bool> Empfangen{false};  // the current request has arrived whole
+  bool Abgebrochen = false;
+};
+
 struct TServer::TZustand {
   explicit TZustand(TPdfWerk& werk) : PdfWerk(werk) {}
   TPdfWerk& PdfWerk;
   std::atomic<int> Laufend{0};  // requests begun and not yet finished
   std::atomic<bool> Endet{false};
   std::mutex LogSperre;
+  // Every open connection, for the watchdog; entries leave before libmicrohttpd
+  // closes the socket, so a descriptor here is never another connection's.
+  std::mutex VerbindungenSperre;
+  std::set<TVerbindung*> Verbindungen;
+  std::mutex WaechterSperre;
+  std::condition_variable WaechterWecker;
+  bool WaechterEnde = false;
+  std::thread Waechter;
+
+  // A connection that takes longer than `frist` to send one request (a
+  // slowloris trickling a byte now and then, which the idle limit never
+  // catches) is shut down; libmicrohttpd then sees its end and closes it.
+  void Wachen(std::chrono::seconds frist) {
+    std::unique_lock<std::mutex> warten(WaechterSperre);
+    while (!WaechterWecker.wait_for(warten, std::chrono::milliseconds(250),
+                                    [this] { return WaechterEnde; })) {
+      const TUhr::rep grenze = (TUhr::now() - frist).time_since_epoch().count();
+      const std::lock_guard<std::mutex> schloss(VerbindungenSperre);
+      for (TVerbindung* v : Verbindungen) {
+        if (v->Abgebrochen || v->Empfangen.load() || v->WartetSeit.load() > grenze) continue;
+        shutdown(v->Fd, SHUT_RDWR);
+        v->Abgebrochen = true;
+      }
+    }
+  }
 
   void Protokollieren(const TAnfrage& a) {
     const double ms = std::chrono::duration<double, std::milli>(TUhr::now() - a.Beginn).count();
@@ -140,8 +177,40 @@ void* AnfrageBeginnt(void* cls, const char* uri, MHD_Connection*) {
   return a;
 }
 
-void AnfrageEndet(void* cls, MHD_Connection*, void** anfrage, MHD_RequestTerminationCode) {
+TVerbindung* VerbindungVon(MHD_Connection* verbindung) {
+  const MHD_ConnectionInfo* info =
+      MHD_get_connection_info(verbindung, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+  return info ? static_cast<TVerbindung*>(info->socket_context) : nullptr;
+}
+
+void VerbindungMelden(void* cls, MHD_Connection* verbindung, void** kontext,
+                      MHD_ConnectionNotificationCode was) {
   auto& z = *static_cast<TServer::TZustand*>(cls);
+  if (was == MHD_CONNECTION_NOTIFY_STARTED) {
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(verbindung, MHD_CONNECTION_INFO_CONNECTION_FD);
+    auto* v = new TVerbindung{info ? info->connect_fd : -1, TUhr::now().time_since_epoch().count()};
+    *kontext = v;
+    const std::lock_guard<std::mutex> schloss(z.VerbindungenSperre);
+    z.Verbindungen.insert(v);
+  } else if (auto* v = static_cast<TVerbindung*>(*kontext)) {
+    {
+      const std::lock_guard<std::mutex> schloss(z.VerbindungenSperre);
+      z.Verbindungen.erase(v);
+    }
+    delete v;
+    *kontext = nullptr;
+  }
+}
+
+void AnfrageEndet(void* cls, MHD_Connection* verbindung, void** anfrage,
+                  MHD_RequestTerminationCode) {
+  auto& z = *static_cast<TServer::TZustand*>(cls);
+  // The clock for the connection's next request starts now.
+  if (TVerbindung* v = VerbindungVon(verbindung)) {
+    v->WartetSeit = TUhr::now().time_since_epoch().count();
+    v->Empfangen = false;
+  }
   auto* a = static_cast<TAnfrage*>(*anfrage);
   if (!a) return;
   z.Protokollieren(*a);
@@ -182,6 +251,7 @@ MHD_Result Anfrage(void* cls, MHD_Connection* verbindung, const char* url, const
     *datenGroesse = 0;
     return MHD_YES;
   }
+  if (TVerbindung* v = VerbindungVon(verbindung)) v->Empfangen = true;
   if (a->ZuGross) return Senden(z, verbindung, *a, Statusseite(413));
   if (a->WartetAufPdf) {
     a->WartetAufPdf = false;
@@ -219,8 +289,18 @@ TServer::TServer(TServeroptionen optionen, TPdfWerk& pdfWerk)
     : optionen_(std::move(optionen)), zustand_(new TZustand(pdfWerk)) {}
 
 TServer::~TServer() {
+  WaechterBeenden();
   if (daemon_) MHD_stop_daemon(daemon_);
   delete zustand_;
+}
+
+void TServer::WaechterBeenden() {
+  {
+    const std::lock_guard<std::mutex> schloss(zustand_->WaechterSperre);
+    zustand_->WaechterEnde = true;
+  }
+  zustand_->WaechterWecker.notify_all();
+  if (zustand_->Waechter.joinable()) zustand_->Waechter.join();
 }
 
 bool TServer::Starten(std::string& fehler) {
@@ -242,8 +322,8 @@ bool TServer::Starten(std::string& fehler) {
     freeaddrinfo(liste);
   }
   const auto port = static_cast<uint16_t>(optionen_.Port);
-  // An idle or slowly sending connection is closed after the time limit;
-  // the connection cap bounds how many can wait at once. The memory limit per
+  // An idle connection is closed after the time limit, a slowly sending one
+  // by the watchdog; the connection cap bounds how many can wait at once. The memory limit per
   // connection bounds the request line and headers (414 and 431 beyond it).
   // Either systemd's socket or our own address; the end marks the array's end.
   MHD_OptionItem wohin[] = {
@@ -258,7 +338,8 @@ bool TServer::Starten(std::string& fehler) {
       MHD_OPTION_CONNECTION_LIMIT, optionen_.Verbindungen, MHD_OPTION_CONNECTION_TIMEOUT,
       optionen_.Zeitlimit, MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(16 * 1024),
       MHD_OPTION_URI_LOG_CALLBACK, AnfrageBeginnt, zustand_, MHD_OPTION_NOTIFY_COMPLETED,
-      AnfrageEndet, zustand_, MHD_OPTION_END);
+      AnfrageEndet, zustand_, MHD_OPTION_NOTIFY_CONNECTION, VerbindungMelden, zustand_,
+      MHD_OPTION_END);
   if (!daemon_) {
     fehler = optionen_.LauschSocket >= 0
                  ? std::string("Der übergebene Socket lässt sich nicht verwenden.")
@@ -266,6 +347,8 @@ bool TServer::Starten(std::string& fehler) {
                        " lässt sich nicht lauschen (belegt oder nicht erlaubt).";
     return false;
   }
+  const std::chrono::seconds frist(optionen_.Anfragefrist);
+  zustand_->Waechter = std::thread([this, frist] { zustand_->Wachen(frist); });
   return true;
 }
 
@@ -288,6 +371,7 @@ void TServer::Beenden(double sekunden) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   // Jobs already taken still resume their connections before these close.
   zustand_->PdfWerk.Beenden();
+  WaechterBeenden();
   MHD_stop_daemon(daemon_);
   daemon_ = nullptr;
 }

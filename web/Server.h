@@ -14,6 +14,7 @@ struct TServeroptionen {
   unsigned Faeden = 2;          // request threads
   unsigned Verbindungen = 256;  // open connections at most
   unsigned Zeitlimit = 5;       // seconds a connection may stay idle
+  unsigned Anfragefrist = 10;   // seconds to send one whole request, however slowly
 };
 
 class TServer {
@@ -35,6 +36,8 @@ public:
   struct TZustand;
 
 private:
+  void WaechterBeenden();
+
   TServeroptionen optionen_;
   TZustand* zustand_;
   MHD_Daemon* daemon_ = nullptr;

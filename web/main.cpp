@@ -23,13 +23,15 @@ namespace {
 
 constexpr const char* kAufruf =
     "Aufruf: mietspiegel-web [--adresse IP] [--port N] [--faeden N] [--pdf-faeden N]\n"
-    "         [--verbindungen N] [--zeitlimit SEKUNDEN]\n"
+    "         [--verbindungen N] [--zeitlimit SEKUNDEN] [--anfragefrist SEKUNDEN]\n"
     "  --adresse IP        lauschen auf dieser IPv4- oder IPv6-Adresse (127.0.0.1)\n"
     "  --port N            TCP-Port, 0 für einen freien (8080)\n"
     "  --faeden N          Fäden für Anfragen (Anzahl der Kerne)\n"
     "  --pdf-faeden N      Fäden, die PDF-Dateien erzeugen (Anzahl der Kerne)\n"
     "  --verbindungen N    höchstens so viele offene Verbindungen (256)\n"
     "  --zeitlimit S       untätige Verbindungen nach S Sekunden schließen (5)\n"
+    "  --anfragefrist S    Verbindungen schließen, die für eine Anfrage länger als\n"
+    "                      S Sekunden brauchen, auch wenn sie tröpfelt (10)\n"
     "Von systemd mit Socket-Aktivierung gestartet (LISTEN_FDS), dient es auf dem\n"
     "übergebenen Socket. SIGTERM: keine neuen Verbindungen, laufende Anfragen\n"
     "werden beendet, Ende nach höchstens 5 Sekunden mit Exit-Code 0.\n"
@@ -101,6 +103,8 @@ int main(int argc, char** argv) {
       optionen.Verbindungen = *zahl;
     } else if (name == "--zeitlimit" && (zahl = Zahl(wert, 1, 3600))) {
       optionen.Zeitlimit = *zahl;
+    } else if (name == "--anfragefrist" && (zahl = Zahl(wert, 1, 3600))) {
+      optionen.Anfragefrist = *zahl;
     } else {
       std::cerr << "mietspiegel-web: unzulässige Option oder unzulässiger Wert: " << name << ' '
                 << wert << '\n'

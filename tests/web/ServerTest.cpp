@@ -269,6 +269,32 @@ TEST(Webserver, UntaetigeVerbindungWirdGeschlossen) {
   EXPECT_LT(sekunden, 5.0);
 }
 
+TEST(Webserver, TroepfelndeAnfrageWirdGeschlossen) {
+  TWebserver server({"--zeitlimit", "5", "--anfragefrist", "2"});
+  const int s = Verbinden(server.Port());
+  ASSERT_GE(s, 0);
+  const std::string anfrage = "GET / HTTP/1.1\r\nHost: x\r\nX-Langsam: ";
+  const auto start = std::chrono::steady_clock::now();
+  bool geschlossen = false;
+  // One byte every 300 ms: never idle for the 5 s limit, yet far too slow.
+  for (int i = 0; i < 40 && !geschlossen; ++i) {
+    const char c = i < static_cast<int>(anfrage.size()) ? anfrage[static_cast<size_t>(i)] : 'a';
+    if (send(s, &c, 1, MSG_NOSIGNAL) != 1) break;
+    pollfd p{s, POLLIN, 0};
+    if (poll(&p, 1, 300) == 1) {
+      char puffer[256];
+      geschlossen = recv(s, puffer, sizeof puffer, 0) <= 0;
+    }
+  }
+  const double sekunden =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  close(s);
+  EXPECT_TRUE(geschlossen);
+  EXPECT_LT(sekunden, 4.5);
+  // A request that arrives in time on a connection kept open is answered.
+  EXPECT_EQ(Http(server.Port(), "GET", "/gesund").Status, 200);
+}
+
 TEST(Webserver, ObergrenzeOffenerVerbindungen) {
   TWebserver server({"--verbindungen", "4", "--faeden", "1"});
   std::vector<int> offen;
