@@ -1,4 +1,4 @@
-# What a Debian package holds beside the two programs, and how cpack builds it:
+# What a Debian package holds beside the three programs, and how cpack builds it:
 #   cd build && cpack -G DEB
 set(RES ${PROJECT_SOURCE_DIR}/resources)
 
@@ -27,7 +27,13 @@ set(MANSEITE_WERKZEUG ${CMAKE_CURRENT_BINARY_DIR}/mietspiegel-auswertung.1)
 add_custom_target(manpage ALL DEPENDS ${MANPAGE_ARCHIVES})
 install(FILES ${MANPAGE_ARCHIVES} DESTINATION share/man/man1)
 
-# The fonts are compiled into both programs; their licence goes along.
+# The web server's systemd units, not enabled by the package, and the README
+# that shows how to run it behind a reverse proxy.
+install(FILES ${RES}/mietspiegel-web.service ${RES}/mietspiegel-web.socket
+        DESTINATION lib/systemd/system)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION share/doc/mietspiegel)
+
+# The fonts are compiled into the programs; their licence goes along.
 install(FILES ${RES}/schriften/OFL.txt DESTINATION share/doc/mietspiegel RENAME OFL-Schriften.txt)
 
 # The machine-readable copyright file: our code and the fonts, with the OFL's
@@ -65,7 +71,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Mietspiegelrechner der Stadt Haldenfurt")
 set(CPACK_PACKAGE_DESCRIPTION
     "Ermittelt die Mietspanne einer Wohnung nach dem Mietspiegel der Stadt\n\
 Haldenfurt und zeigt die Auswertung als A4-Seiten zum Drucken oder Speichern\n\
-als PDF. mietspiegel-auswertung erstellt dieselbe Auswertung ohne Fenster.")
+als PDF. mietspiegel-auswertung erstellt dieselbe Auswertung ohne Fenster,\n\
+mietspiegel-web zeigt sie als Webseiten (systemd-Dienst mietspiegel-web).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
