@@ -1,9 +1,11 @@
 // The report form: owns the evaluation document and opens its print preview; never shown.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "core/Dokument.h"
+#include "report/Vorschaufenster.h"
 
 class TFragebogen;
 
@@ -17,8 +19,9 @@ public:
   TDokument RichEdit1;
 
   // Evaluation entry: empties the document, takes the answer sheet with
-  // AngabenLesen, composes it with the Haldenfurt edition and opens a preview of its own; returns
-  // only when that preview has closed (a nested event loop keeps the main window usable meanwhile).
+  // AngabenLesen, composes it with the Haldenfurt edition, closes the previous preview and opens
+  // one of its own; returns only when that preview has closed (a nested event loop keeps the main
+  // window usable meanwhile).
   void SpeedButton1Click(QObject* Sender);
 
   // Runs when each preview window closes: hides this form.
@@ -30,4 +33,5 @@ private:
   void QuickRep1Vorschau();
 
   const TFragebogen& fragebogen_;
+  QPointer<TVorschaufenster> vorschau_;  // the latest preview, until it is deleted
 };
