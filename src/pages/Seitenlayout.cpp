@@ -240,10 +240,10 @@ std::vector<TSeitenlayout::TZeilenstelle> TSeitenlayout::SeitenZeilen(int seite)
 
 std::vector<TSeitenlayout::TSeitenteil> TSeitenlayout::SeitenInhalt(int seite) const {
   const QString logo = QString::fromUtf8(kLogoText);
-  std::vector<TSeitenteil> teile{{TSeitenteil::Bild, logo},
-                                 {TSeitenteil::Ueberschrift, QString::fromUtf8(kKopfzeile)}};
+  std::vector<TSeitenteil> teile{{TSeitenteil::TArt::Bild, logo},
+                                 {TSeitenteil::TArt::Ueberschrift, QString::fromUtf8(kKopfzeile)}};
   if (seite == 0)
-    teile.push_back({TSeitenteil::Ueberschrift, QString::fromUtf8(kAuswertungstitel)});
+    teile.push_back({TSeitenteil::TArt::Ueberschrift, QString::fromUtf8(kAuswertungstitel)});
   const TSeite& s = seiten_[static_cast<size_t>(seite)];
   for (size_t i = s.Anfang; i < s.Ende;) {
     const int absatz = zeilen_[i].Absatz;
@@ -255,14 +255,15 @@ std::vector<TSeitenlayout::TSeitenteil> TSeitenlayout::SeitenInhalt(int seite) c
       const QTextLine letzte = l->lineAt(zeilen_[ende - 1].Zeile);
       const QString text = text_.findBlockByNumber(absatz).text().mid(
           anfang, letzte.textStart() + letzte.textLength() - anfang);
-      teile.push_back({IstUeberschrift(absatz) ? TSeitenteil::Ueberschrift : TSeitenteil::Absatz,
-                       text.trimmed()});
+      teile.push_back(
+          {IstUeberschrift(absatz) ? TSeitenteil::TArt::Ueberschrift : TSeitenteil::TArt::Absatz,
+           text.trimmed()});
     }
     i = ende;
   }
-  teile.push_back({TSeitenteil::Bild, logo});
+  teile.push_back({TSeitenteil::TArt::Bild, logo});
   teile.push_back(
-      {TSeitenteil::Absatz, QString::fromUtf8(kSeitenzahlText) + QString::number(seite + 1)});
+      {TSeitenteil::TArt::Absatz, QString::fromUtf8(kSeitenzahlText) + QString::number(seite + 1)});
   return teile;
 }
 

@@ -80,7 +80,7 @@ public:
   // paragraph (a paragraph split by the page break gives its lines on this
   // page; blank paragraphs are left out), footer logo, page number.
   struct TSeitenteil {
-    enum TArt { Bild, Ueberschrift, Absatz };
+    enum class TArt { Bild, Ueberschrift, Absatz };
     TArt Art;
     QString Text;  // for a picture its alternative text
 

@@ -64,6 +64,7 @@ class TSeitenteilZugang : public QAccessibleInterface, public TLesetext {
 public:
   TSeitenteilZugang(QAccessibleInterface* dokument, TTeil teil)
       : dokument_(dokument), teil_(std::move(teil)) {}
+  using TLesetext::text;
 
   bool isValid() const override { return true; }
   QObject* object() const override { return nullptr; }
@@ -81,9 +82,9 @@ public:
   QRect rect() const override { return dokument_->rect(); }
   QAccessible::Role role() const override {
     switch (teil_.Art) {
-      case TTeil::Bild: return QAccessible::Graphic;
-      case TTeil::Ueberschrift: return QAccessible::Heading;
-      case TTeil::Absatz: break;
+      case TTeil::TArt::Bild: return QAccessible::Graphic;
+      case TTeil::TArt::Ueberschrift: return QAccessible::Heading;
+      case TTeil::TArt::Absatz: break;
     }
     return QAccessible::Paragraph;
   }
@@ -93,7 +94,7 @@ public:
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType art) override {
-    if (art == QAccessible::TextInterface && teil_.Art != TTeil::Bild)
+    if (art == QAccessible::TextInterface && teil_.Art != TTeil::TArt::Bild)
       return static_cast<QAccessibleTextInterface*>(this);
     return nullptr;
   }
@@ -112,6 +113,7 @@ public:
   ~TSeitendokument() override { KinderEntfernen(); }
   TSeitendokument(const TSeitendokument&) = delete;
   TSeitendokument& operator=(const TSeitendokument&) = delete;
+  using TLesetext::text;
 
   QString text(QAccessible::Text art) const override {
     if (art == QAccessible::Name) {
