@@ -238,6 +238,35 @@ std::vector<TSeitenlayout::TZeilenstelle> TSeitenlayout::SeitenZeilen(int seite)
   return stellen;
 }
 
+std::vector<TSeitenlayout::TSeitenteil> TSeitenlayout::SeitenInhalt(int seite) const {
+  const QString logo = QString::fromUtf8(kLogoText);
+  std::vector<TSeitenteil> teile{{TSeitenteil::TArt::Bild, logo},
+                                 {TSeitenteil::TArt::Ueberschrift, QString::fromUtf8(kKopfzeile)}};
+  if (seite == 0)
+    teile.push_back({TSeitenteil::TArt::Ueberschrift, QString::fromUtf8(kAuswertungstitel)});
+  const TSeite& s = seiten_[static_cast<size_t>(seite)];
+  for (size_t i = s.Anfang; i < s.Ende;) {
+    const int absatz = zeilen_[i].Absatz;
+    size_t ende = i;
+    while (ende < s.Ende && zeilen_[ende].Absatz == absatz) ++ende;
+    if (!Leer(i)) {
+      const QTextLayout* l = zeilen_[i].Layout;
+      const int anfang = l->lineAt(zeilen_[i].Zeile).textStart();
+      const QTextLine letzte = l->lineAt(zeilen_[ende - 1].Zeile);
+      const QString text = text_.findBlockByNumber(absatz).text().mid(
+          anfang, letzte.textStart() + letzte.textLength() - anfang);
+      teile.push_back(
+          {IstUeberschrift(absatz) ? TSeitenteil::TArt::Ueberschrift : TSeitenteil::TArt::Absatz,
+           text.trimmed()});
+    }
+    i = ende;
+  }
+  teile.push_back({TSeitenteil::TArt::Bild, logo});
+  teile.push_back(
+      {TSeitenteil::TArt::Absatz, QString::fromUtf8(kSeitenzahlText) + QString::number(seite + 1)});
+  return teile;
+}
+
 int TSeitenlayout::ZeilenImAbsatz(int absatz) const {
   return absaetze_[static_cast<size_t>(absatz)].Zeilen;
 }

@@ -48,6 +48,8 @@ inline constexpr double kSeitenzahlOben = kFussOben + 7.14;
 inline constexpr const char* kKopfzeile = "Mietspiegelrechner - Lindwerk, Quartierbund e. V.";
 inline constexpr const char* kAuswertungstitel = "Auswertung Ihrer Angaben:";
 inline constexpr const char* kSeitenzahlText = "Auswertung Seite ";
+// The logos' alternative text: both show the association's house and name.
+inline constexpr const char* kLogoText = "Logo Quartierbund e. V.";
 
 // Lays the document out once at a fixed reference resolution, so that the
 // preview, the printer and the PDF show the same lines on the same pages; each
@@ -73,6 +75,19 @@ public:
     double Oben;
     double Unten;
   };
+  // What page `seite` (0-based) shows, in reading order, for a screen reader:
+  // header logo, header line, the title on page 1, the text lines grouped by
+  // paragraph (a paragraph split by the page break gives its lines on this
+  // page; blank paragraphs are left out), footer logo, page number.
+  struct TSeitenteil {
+    enum class TArt { Bild, Ueberschrift, Absatz };
+    TArt Art;
+    QString Text;  // for a picture its alternative text
+
+    bool operator==(const TSeitenteil&) const = default;
+  };
+  std::vector<TSeitenteil> SeitenInhalt(int seite) const;
+
   // The lines page `seite` (0-based) shows, top to bottom.
   std::vector<TZeilenstelle> SeitenZeilen(int seite) const;
   int ZeilenImAbsatz(int absatz) const;

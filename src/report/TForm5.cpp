@@ -49,9 +49,12 @@ void TForm5::SpeedButton1Click(QObject* /*Sender*/) {
 }
 
 void TForm5::QuickRep1Vorschau() {
+  // A new evaluation replaces the previous one: its preview closes, so that
+  // no window with the old figures stays behind. Its wait, further down the
+  // stack, returns once this one has.
+  if (vorschau_ != nullptr) vorschau_->close();
   auto* fenster = new TVorschaufenster(RichEdit1);
-  // Raised when this window closes; with two previews open, the wait below
-  // for the first one returns only after the second has closed.
+  vorschau_ = fenster;
   connect(fenster, &TVorschaufenster::Geschlossen, this, [this] { QuickRep1AfterPreview(this); });
   fenster->Zeigen();
   AufSchliessenWarten(fenster);

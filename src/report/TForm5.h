@@ -1,9 +1,11 @@
 // The report form: owns the evaluation document and opens its print preview; never shown.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "core/Dokument.h"
+#include "report/Vorschaufenster.h"
 
 class TForm11;
 class TFragebogen;
@@ -19,11 +21,11 @@ public:
   TDokument RichEdit1;
 
   // Evaluation entry: empties the document, takes the answer sheet with
-  // AngabenLesen, composes it with the Haldenfurt edition and opens a preview of its own; returns
-  // only when that preview has closed (a nested event loop keeps the main window usable meanwhile).
-  // With the rent-increase check's answers given, the document has its section; a problem the
-  // check finds only now (against the evaluation's range) is said instead, and the check's
-  // dialog opens on its field.
+  // AngabenLesen, composes it with the Haldenfurt edition, closes the previous preview and opens
+  // one of its own; returns only when that preview has closed (a nested event loop keeps the main
+  // window usable meanwhile). With the rent-increase check's answers given, the document has its
+  // section; a problem the check finds only now (against the evaluation's range) is said instead,
+  // and the check's dialog opens on its field.
   void SpeedButton1Click(QObject* Sender);
 
   // Runs when each preview window closes: hides this form.
@@ -36,4 +38,5 @@ private:
 
   const TFragebogen& fragebogen_;
   TForm11& pruefung_;
+  QPointer<TVorschaufenster> vorschau_;  // the latest preview, until it is deleted
 };

@@ -22,6 +22,8 @@
 #include <algorithm>
 
 #include "pages/PdfExport.h"
+#include "pages/Textexport.h"
+#include "report/Seitenvorlesen.h"
 #include "widgets/Meldung.h"
 #include "widgets/Speicherdialog.h"
 
@@ -42,6 +44,37 @@ QString DruckerName(const QPrinter& drucker) {
   if (drucker.outputFormat() == QPrinter::PdfFormat)
     return QDir::toNativeSeparators(drucker.outputFileName());
   return drucker.printerName();
+}
+
+// A key as German keyboards label it, whatever translation Qt has loaded.
+QString TasteAufDeutsch(QKeyCombination taste) {
+  QString text;
+  const Qt::KeyboardModifiers mod = taste.keyboardModifiers();
+  if (mod & Qt::ControlModifier) text += QStringLiteral("Strg+");
+  if (mod & Qt::AltModifier) text += QStringLiteral("Alt+");
+  if (mod & Qt::ShiftModifier) text += QStringLiteral("Umschalt+");
+  switch (taste.key()) {
+    case Qt::Key_Home: return text + QStringLiteral("Pos1");
+    case Qt::Key_End: return text + QStringLiteral("Ende");
+    case Qt::Key_PageUp: return text + QStringLiteral("Bild auf");
+    case Qt::Key_PageDown: return text + QStringLiteral("Bild ab");
+    case Qt::Key_Escape: return text + QStringLiteral("Esc");
+    case Qt::Key_Plus: return text + QStringLiteral("Plus");
+    case Qt::Key_Minus: return text + QStringLiteral("Minus");
+    default: return text + QKeySequence(taste.key()).toString(QKeySequence::PortableText);
+  }
+}
+
+// "Name (Strg+P)", several keys joined by "oder".
+QString MitTasten(const QString& name, const QList<QKeySequence>& tasten) {
+  QStringList texte;
+  for (const QKeySequence& folge : tasten) {
+    QStringList teile;
+    for (int i = 0; i < folge.count(); ++i) teile << TasteAufDeutsch(folge[static_cast<uint>(i)]);
+    texte << teile.join(QStringLiteral(", "));
+  }
+  if (texte.isEmpty()) return name;
+  return QStringLiteral("%1 (%2)").arg(name, texte.join(QStringLiteral(" oder ")));
 }
 
 }  // namespace
@@ -71,59 +104,76 @@ TVorschaufenster::TVorschaufenster(const TDokument& dok, QWidget* parent)
           &TVorschaufenster::SeitenanzeigeAktualisieren);
   setCentralWidget(vorschau_);
   SymbolleisteAnlegen();
+  // The page view takes the focus first and reads as the shown page's text.
+  sicht_->setObjectName(QStringLiteral("Seitenansicht"));
+  sicht_->setFocusPolicy(Qt::StrongFocus);
+  SeiteVorlesbarMachen(
+      sicht_, [this] { return QStringLiteral("Auswertung, ") + seitenanzeige_->text(); },
+      [this] { return layout_.SeitenInhalt(std::clamp(AktuelleSeite(), 1, Seitenzahl()) - 1); });
   resize(900, 1000);
 }
 
-TVorschaufenster::~TVorschaufenster() { GeschlossenMelden(); }
+TVorschaufenster::~TVorschaufenster() {
+  // The view outlives the layout by a moment: it goes with the base class.
+  SeiteNichtMehrVorlesen(sicht_);
+  GeschlossenMelden();
+}
 
 void TVorschaufenster::SymbolleisteAnlegen() {
   QToolBar* leiste = addToolBar(QStringLiteral("Vorschau"));
   leiste->setMovable(false);
   leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  auto aktion = [&](const char* name, const QString& text, const QKeySequence& taste, auto&& slot) {
+  // `name` is what a screen reader says (and the tooltip shows with the keys)
+  // where the caption is a symbol or ends in an ellipsis.
+  auto aktion = [&](const char* objekt, const QString& text, const QString& name,
+                    std::initializer_list<QKeySequence> tasten, auto&& slot) {
     QAction* a = leiste->addAction(text);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!taste.isEmpty()) a->setShortcut(taste);
+    a->setObjectName(QString::fromLatin1(objekt));
+    a->setShortcuts(QList<QKeySequence>(tasten));
+    a->setToolTip(MitTasten(name, a->shortcuts()));
     connect(a, &QAction::triggered, this, slot);
+    QWidget* knopf = leiste->widgetForAction(a);
+    knopf->setAccessibleName(name);
+    // Qt leaves tool bar buttons out of the Tab chain.
+    knopf->setFocusPolicy(Qt::TabFocus);
     return a;
   };
-  aktion("aktionDrucken", QStringLiteral("Drucken…"), QKeySequence::Print,
-         &TVorschaufenster::Drucken);
-  aktion("aktionDruckereinrichtung", QStringLiteral("Druckereinrichtung…"), QKeySequence(),
-         &TVorschaufenster::Druckereinrichtung);
-  aktion("aktionPdf", QStringLiteral("Als PDF speichern …"), QKeySequence::Save,
-         &TVorschaufenster::AlsPdfSpeichern);
+  aktion("aktionDrucken", QStringLiteral("Drucken…"), QStringLiteral("Drucken"),
+         {QKeySequence::Print}, &TVorschaufenster::Drucken);
+  aktion("aktionDruckereinrichtung", QStringLiteral("Druckereinrichtung…"),
+         QStringLiteral("Druckereinrichtung"), {}, &TVorschaufenster::Druckereinrichtung);
+  aktion("aktionPdf", QStringLiteral("Als PDF speichern …"), QStringLiteral("Als PDF speichern"),
+         {QKeySequence::Save}, &TVorschaufenster::AlsPdfSpeichern);
+  aktion("aktionText", QStringLiteral("Als Text speichern …"), QStringLiteral("Als Text speichern"),
+         {QKeySequence(Qt::CTRL | Qt::Key_T)}, &TVorschaufenster::AlsTextSpeichern);
   leiste->addSeparator();
-  aktion("aktionSeitenbreite", QStringLiteral("Seitenbreite"), QKeySequence(),
+  aktion("aktionSeitenbreite", QStringLiteral("Seitenbreite"), QStringLiteral("Seitenbreite"), {},
          [this] { vorschau_->fitToWidth(); });
-  aktion("aktionGanzeSeite", QStringLiteral("Ganze Seite"), QKeySequence(),
+  aktion("aktionGanzeSeite", QStringLiteral("Ganze Seite"), QStringLiteral("Ganze Seite"), {},
          [this] { vorschau_->fitInView(); });
-  aktion("aktionVergroessern", QStringLiteral("Vergrößern"), QKeySequence::ZoomIn,
-         [this] { vorschau_->zoomIn(1.25); });
-  aktion("aktionVerkleinern", QStringLiteral("Verkleinern"), QKeySequence::ZoomOut,
-         [this] { vorschau_->zoomOut(1.25); });
+  aktion("aktionVergroessern", QStringLiteral("Vergrößern"), QStringLiteral("Vergrößern"),
+         {QKeySequence::ZoomIn}, [this] { vorschau_->zoomIn(1.25); });
+  aktion("aktionVerkleinern", QStringLiteral("Verkleinern"), QStringLiteral("Verkleinern"),
+         {QKeySequence::ZoomOut}, [this] { vorschau_->zoomOut(1.25); });
   leiste->addSeparator();
   // The keys of document viewers: Home and End go to the start and the end,
   // Page Up and Page Down scroll by a screen, Ctrl+Page Up and Ctrl+Page Down
   // by a page.
-  auto tasten = [](QAction* a, std::initializer_list<QKeySequence> weitere) {
-    QList<QKeySequence> alle = a->shortcuts();
-    alle.append(weitere);
-    a->setShortcuts(alle);
-  };
-  tasten(aktion("aktionErsteSeite", QStringLiteral("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home),
-                [this] { SeitenanfangZeigen(1); }),
-         {QKeySequence(Qt::Key_Home)});
-  aktion("aktionVorigeSeite", QStringLiteral("<"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+  aktion("aktionErsteSeite", QStringLiteral("|<"), QStringLiteral("Erste Seite"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Home), QKeySequence(Qt::Key_Home)},
+         [this] { SeitenanfangZeigen(1); });
+  aktion("aktionVorigeSeite", QStringLiteral("<"), QStringLiteral("Vorige Seite"),
+         {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
          [this] { SeitenanfangZeigen(std::max(1, vorschau_->currentPage() - 1)); });
   seitenanzeige_ = new QLabel(leiste);
   seitenanzeige_->setContentsMargins(8, 0, 8, 0);
   leiste->addWidget(seitenanzeige_);
-  aktion("aktionNaechsteSeite", QStringLiteral(">"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+  aktion("aktionNaechsteSeite", QStringLiteral(">"), QStringLiteral("Nächste Seite"),
+         {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
          [this] { SeitenanfangZeigen(std::min(Seitenzahl(), vorschau_->currentPage() + 1)); });
-  tasten(aktion("aktionLetzteSeite", QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End),
-                [this] { EndeZeigen(); }),
-         {QKeySequence(Qt::Key_End)});
+  aktion("aktionLetzteSeite", QStringLiteral(">|"), QStringLiteral("Letzte Seite"),
+         {QKeySequence(Qt::CTRL | Qt::Key_End), QKeySequence(Qt::Key_End)},
+         [this] { EndeZeigen(); });
   for (const auto& [name, taste, richtung] :
        {std::tuple{"aktionBildAb", Qt::Key_PageDown, 1}, {"aktionBildAuf", Qt::Key_PageUp, -1}}) {
     auto* a = new QAction(this);
@@ -133,8 +183,8 @@ void TVorschaufenster::SymbolleisteAnlegen() {
     addAction(a);
   }
   leiste->addSeparator();
-  aktion("aktionSchliessen", QStringLiteral("Schließen"), QKeySequence(Qt::Key_Escape),
-         [this] { close(); });
+  aktion("aktionSchliessen", QStringLiteral("Schließen"), QStringLiteral("Schließen"),
+         {QKeySequence(Qt::Key_Escape)}, [this] { close(); });
   // The preview widget signals no page change; follow its scroll bar instead
   // (its own handler, connected first, has updated the current page by then).
   sicht_ = vorschau_->findChild<QGraphicsView*>();
@@ -190,9 +240,12 @@ void TVorschaufenster::Bildschirmweise(int richtung) {
 int TVorschaufenster::AktuelleSeite() const { return vorschau_->currentPage(); }
 
 void TVorschaufenster::SeitenanzeigeAktualisieren() {
-  seitenanzeige_->setText(QStringLiteral("Seite %1 von %2")
-                              .arg(std::max(1, vorschau_->currentPage()))
-                              .arg(Seitenzahl()));
+  const QString text = QStringLiteral("Seite %1 von %2")
+                           .arg(std::max(1, vorschau_->currentPage()))
+                           .arg(Seitenzahl());
+  if (text == seitenanzeige_->text()) return;
+  seitenanzeige_->setText(text);
+  if (sicht_ != nullptr) SeitenwechselMelden(sicht_);
 }
 
 void TVorschaufenster::Zeigen() {
@@ -201,6 +254,7 @@ void TVorschaufenster::Zeigen() {
   SeitenanfangZeigen(1);
   raise();
   activateWindow();
+  sicht_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TVorschaufenster::DruckerBereitSonstMelden() {
@@ -258,25 +312,55 @@ bool TVorschaufenster::DruckenAuf(QPrinter& drucker) {
   return true;
 }
 
-void TVorschaufenster::AlsPdfSpeichern() {
-  QString pfad = letzterPdfPfad_.isEmpty()
-                     ? QDir::home().filePath(QStringLiteral("Mietspiegel-Auswertung.pdf"))
-                     : letzterPdfPfad_;
+QString TVorschaufenster::ZielErfragen(const QString& titel, const QString& filter,
+                                       const QString& endung, const QString& vorschlag) {
+  QString pfad = vorschlag;
   for (;;) {
-    // The dialog's own question would name the file before ".pdf" is added,
-    // so the question about overwriting is asked here, about the file written.
-    pfad = SpeichernUnter(this, QStringLiteral("Als PDF speichern"), pfad,
-                          QStringLiteral("PDF-Dateien (*.pdf)"), QFileDialog::DontConfirmOverwrite);
-    if (pfad.isEmpty()) return;
-    if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".pdf");
+    // The dialog's own question would name the file before the ending is
+    // added, so the question about overwriting is asked here, about the file
+    // written.
+    pfad = SpeichernUnter(this, titel, pfad, filter, QFileDialog::DontConfirmOverwrite);
+    if (pfad.isEmpty()) return {};
+    if (QFileInfo(pfad).suffix().isEmpty()) pfad += endung;
     const QFileInfo ziel(pfad);
-    if (!ziel.exists() && !ziel.isSymLink()) break;
+    if (!ziel.exists() && !ziel.isSymLink()) return pfad;
     if (Meldung(QStringLiteral("Die Datei „%1“ gibt es bereits.\n\nWollen Sie sie ersetzen?")
                     .arg(QDir::toNativeSeparators(pfad)),
                 kCaption, TMeldungsart::JaNeinFrage) == TMeldungsantwort::Ja)
-      break;
+      return pfad;
   }
-  PdfSpeichernNach(pfad);
+}
+
+void TVorschaufenster::AlsPdfSpeichern() {
+  const QString pfad =
+      ZielErfragen(QStringLiteral("Als PDF speichern"), QStringLiteral("PDF-Dateien (*.pdf)"),
+                   QStringLiteral(".pdf"),
+                   letzterPdfPfad_.isEmpty()
+                       ? QDir::home().filePath(QStringLiteral("Mietspiegel-Auswertung.pdf"))
+                       : letzterPdfPfad_);
+  if (!pfad.isEmpty()) PdfSpeichernNach(pfad);
+}
+
+void TVorschaufenster::AlsTextSpeichern() {
+  const QString pfad =
+      ZielErfragen(QStringLiteral("Als Text speichern"), QStringLiteral("Textdateien (*.txt)"),
+                   QStringLiteral(".txt"),
+                   letzterTextPfad_.isEmpty()
+                       ? QDir::home().filePath(QStringLiteral("Mietspiegel-Auswertung.txt"))
+                       : letzterTextPfad_);
+  if (!pfad.isEmpty()) TextSpeichernNach(pfad);
+}
+
+bool TVorschaufenster::TextSpeichernNach(const QString& pfad) {
+  QString fehler;
+  if (!TextSpeichern(dokument_, pfad, fehler)) {
+    Meldung(fehler, kCaption, TMeldungsart::OkAusrufezeichen);
+    return false;
+  }
+  letzterTextPfad_ = pfad;
+  statusBar()->showMessage(
+      QStringLiteral("Gespeichert als „%1“.").arg(QDir::toNativeSeparators(pfad)), 8000);
+  return true;
 }
 
 bool TVorschaufenster::PdfSpeichernNach(const QString& pfad) {

@@ -1,4 +1,5 @@
-// The preview window "Vorschau": shows one evaluation's pages, prints them or saves them as PDF.
+// The preview window "Vorschau": shows one evaluation's pages, prints them or saves them as PDF or
+// text.
 #pragma once
 
 #include <QMainWindow>
@@ -39,11 +40,15 @@ public:
   bool DruckenAuf(QPrinter& drucker);
   // Save as PDF to pfad; reports a failure with Meldung and returns false.
   bool PdfSpeichernNach(const QString& pfad);
+  // Save the evaluation as UTF-8 text to pfad (pages/Textexport.h); reports a
+  // failure with Meldung and returns false.
+  bool TextSpeichernNach(const QString& pfad);
 
 public slots:
   void Drucken();             // "Drucken…"
   void Druckereinrichtung();  // "Druckereinrichtung…"
   void AlsPdfSpeichern();     // "Als PDF speichern …"
+  void AlsTextSpeichern();    // "Als Text speichern …"
 
 signals:
   // Raised once, when the window closes (or is destroyed without closing).
@@ -56,6 +61,10 @@ private:
   void SymbolleisteAnlegen();
   void SeitenanzeigeAktualisieren();
   bool DruckerBereitSonstMelden();
+  // Asks for the file to write until one is chosen that is new or may be
+  // replaced; adds `endung` to a name without one; empty when cancelled.
+  QString ZielErfragen(const QString& titel, const QString& filter, const QString& endung,
+                       const QString& vorschlag);
   void GeschlossenMelden();
 
   TDokument dokument_;
@@ -67,6 +76,7 @@ private:
   bool obenHalten_ = true;          // until the user scrolls
   QLabel* seitenanzeige_ = nullptr;
   QString letzterPdfPfad_;
+  QString letzterTextPfad_;
   bool geschlossen_ = false;
 };
 

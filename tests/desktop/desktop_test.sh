@@ -276,6 +276,39 @@ else
   falsch "preview position: $(grep -E 'scroll bar|Seite' "$arbeit/baum.txt" | tr '\n' ' ')"
 fi
 bild vorschau
+
+# --- What a screen reader reads on page 1: the focused page as a document ----
+seite="$arbeit/vorlesen.txt"
+vorlesen() { /usr/bin/python3 "$lesen" "$anwendung" --dokument >"$seite" 2>/dev/null; }
+seite_eins() {
+  vorlesen &&
+    grep -Eq '^document[^|]*\|Auswertung, Seite 1 von 2\|([^|]*,)?focused' "$seite" &&
+    grep -Fxq 'image|Logo Quartierbund e. V.|' "$seite" &&
+    grep -Fxq 'heading|Auswertung Ihrer Angaben:|Auswertung Ihrer Angaben:' "$seite" &&
+    grep -Fxq 'heading|I. Wohngruppe:|I. Wohngruppe:' "$seite" &&
+    grep -Fxq 'paragraph|Auswertung Seite 1|Auswertung Seite 1' "$seite"
+}
+if warten 15 "page 1 read as a document" seite_eins; then
+  ok "page 1 as a screen reader reads it:"
+  sed 's/^/    /' "$seite"
+else
+  falsch "page 1 through AT-SPI: $(tr '\n' ' ' <"$seite")"
+fi
+cp "$seite" "$bilder/vorlesen-seite1.txt"
+# The toolbar's buttons by their German names, the tooltip with the keys.
+if im_baum '\|push button\|Erste Seite\|Erste Seite \(Strg\+Pos1 oder Pos1\)\|' &&
+  im_baum '\|push button\|Letzte Seite\|' && ! grep -Eq '\|push button\|(\||<|>)' "$arbeit/baum.txt"; then
+  ok "preview buttons: German names, keys in the description"
+else
+  falsch "preview buttons: $(grep 'push button' "$arbeit/baum.txt" | tr '\n' ' ')"
+fi
+# Tab leaves the page for the first button of the toolbar.
+taste Tab
+warten 10 "Tab to the toolbar" im_baum '\|push button\|Drucken\|[^|]*\|([^|]*,)?focused' ||
+  falsch "Tab does not reach the preview's toolbar"
+taste shift+Tab
+warten 10 "back on the page" sh -c "/usr/bin/python3 '$lesen' '$anwendung' --dokument | grep -Eq '^document[^|]*\|[^|]*\|([^|]*,)?focused'" ||
+  falsch "Shift+Tab does not return to the page"
 taste ctrl+End
 warten 10 "end of the evaluation" im_baum '\|label\|Seite 2 von 2\|' || falsch "Ctrl+End did not go to page 2"
 bild vorschau-ende
@@ -307,6 +340,37 @@ else
   falsch "no two-page PDF at $pdf"
 fi
 bild gespeichert
+
+# --- A new evaluation closes the previous preview ---------------------------
+vorschauen() { xdotool search --all --onlyvisible --pid "$programm_pid" --name '^Vorschau$' 2>/dev/null; }
+dialog_oeffnen alt+g "Mietspiegel: Wohnungsgr.+e"
+taste ctrl+a
+xdotool type --delay 20 "80"
+taste Tab Return
+dialog_zu "Mietspiegel: Wohnungsgr.+e"
+xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
+warten 10 "main window active" aktiv '^Quartierbund e\. V\. - Mietspiegel$' ||
+  abbrechen "main window not active for the second evaluation"
+taste alt+u
+neue_vorschau() { [ "$(vorschauen | wc -l)" = 1 ] && [ "$(vorschauen)" != "$vorschau" ]; }
+if warten 30 "one new preview" neue_vorschau; then
+  ok "second evaluation: the old preview closed, one preview open"
+else
+  falsch "previews after the second evaluation: $(vorschauen | tr '\n' ' ')"
+fi
+vorschau="$(vorschauen | head -n1)"
+warten 10 "new preview active" aktiv '^Vorschau$' || xdotool windowactivate --sync "$vorschau" || true
+# Both pages of the new preview, as a screen reader reads them.
+seite_n() { vorlesen && grep -Eq "^document[^|]*\|Auswertung, Seite $1 von" "$seite"; }
+warten 15 "new preview, page 1" seite_n 1 && cp "$seite" "$arbeit/neu.txt"
+taste ctrl+End
+warten 10 "new preview, last page" seite_n '[2-9]' && cat "$seite" >>"$arbeit/neu.txt"
+if grep -Fq 'Wohnfläche von 80' "$arbeit/neu.txt" && ! grep -Fq 'Wohnfläche von 75' "$arbeit/neu.txt"; then
+  ok "the preview shows the new floor area"
+else
+  falsch "the new preview reads: $(tr '\n' ' ' <"$arbeit/neu.txt")"
+fi
+bild zweite-auswertung
 
 # --- Close the preview and end the program from its menu --------------------
 warten 10 "preview active" aktiv '^Vorschau$' || xdotool windowactivate --sync "$vorschau" || true

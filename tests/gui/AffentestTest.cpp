@@ -156,6 +156,7 @@ private:
       pruefe(v->Dokument().Absaetze() == it->second, "Vorschau zeigt ein anderes Dokument");
     }
     pruefe(neue <= 1, "mehr als eine neue Vorschau");
+    pruefe(NichtGeschlosseneVorschauen().size() <= 1, "alte Vorschau nach neuer Auswertung offen");
     pruefe(!naechsteVorschau_, "Auswertung ohne Vorschau");
   }
 
@@ -177,7 +178,9 @@ private:
       erwarteterDialog_ = Fenster<TForm10>();
       Hauptfenster()->JetzigeMiete1->trigger();  // returns when the dialog has closed
     } else if (wahl < 66) {
-      if (NichtGeschlosseneVorschauen().size() >= kHoechstensVorschauen) return;
+      // Each evaluation closes the previous preview, but its wait returns
+      // only with the inner ones: the waits, not the windows, pile up.
+      if (wartend_ >= kHoechstensVorschauen) return;
       Protokoll("Auswerten");
       if (const std::vector<TProblem> probleme = AngabenPruefen(modell_, ','); !probleme.empty()) {
         erwarteteMeldung_ = AntwortFehlt(probleme) ? kUnvollstaendig : probleme.front().Meldung;

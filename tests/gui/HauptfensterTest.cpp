@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        .Wohnflaeche = "50"}}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
-TEST_F(Oberflaeche, VomStartBisZurVorschauAuchZweimalNebeneinander) {
+TEST_F(Oberflaeche, VomStartBisZurVorschauUndEineNeueAuswertungErsetztSie) {
   Beantworten(kBeispiel);
   for (QPushButton* frage : Fragen())
     EXPECT_TRUE(Beantwortet(frage)) << frage->text().toStdString();
@@ -133,19 +133,24 @@ TEST_F(Oberflaeche, VomStartBisZurVorschauAuchZweimalNebeneinander) {
   EXPECT_TRUE(summeGefunden) << "German total-rent sentence of the example flat";
 
   // Each evaluation returns only when its preview has closed: act from inside.
+  // The second evaluation closes the first preview: one "Vorschau" is left.
   bool zweiteGesehen = false;
   Sobald(
       [] { return OffeneVorschauen().size() == 1; },
       [&] {
-        EXPECT_EQ(OffeneVorschauen()[0]->Dokument().Absaetze(), erwartet.Absaetze());
-        Sobald([] { return OffeneVorschauen().size() == 2; },
-               [&] {
-                 zweiteGesehen = true;
-                 for (TVorschaufenster* vorschau : OffeneVorschauen()) {
-                   EXPECT_EQ(vorschau->Dokument().Absaetze(), erwartet.Absaetze());
-                   vorschau->close();
-                 }
-               });
+        TVorschaufenster* erste = OffeneVorschauen()[0];
+        EXPECT_EQ(erste->Dokument().Absaetze(), erwartet.Absaetze());
+        Sobald(
+            [erste] {
+              const auto offen = OffeneVorschauen();
+              return offen.size() == 1 && offen[0] != erste;
+            },
+            [&] {
+              zweiteGesehen = true;
+              TVorschaufenster* zweite = OffeneVorschauen()[0];
+              EXPECT_EQ(zweite->Dokument().Absaetze(), erwartet.Absaetze());
+              zweite->close();
+            });
         Klicken(Hauptfenster()->Button1);  // the main window stays usable while a preview is open
       });
   Klicken(Hauptfenster()->Button1);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QRadioButton>
@@ -222,48 +223,40 @@ protected:
   QTimer wachhund_;
 };
 
-TEST_F(Auswerten, ZweiVorschauenGleichzeitigJedeMitIhrenSeiten) {
+// Evaluate, change an answer, evaluate again: the old preview closes, one
+// "Vorschau" is left with the new figures, and both waits return, the inner
+// one first.
+TEST_F(Auswerten, NeueAuswertungSchliesstDieVorigeVorschau) {
   std::vector<std::string> ablauf;
-  auto schliessen = [&](TVorschaufenster* v, const char* name) {
-    Fenster<TForm5>()->show();
-    v->close();
-    ablauf.push_back(std::string(name) +
-                     (Fenster<TForm5>()->isHidden() ? " zu, Formular verborgen" : " zu"));
-  };
   AngabenSetzen(kKurzeAngaben);
   QTimer::singleShot(0, [&] {
     const auto offen = OffeneVorschauen();
     ASSERT_EQ(offen.size(), 1u);
-    TVorschaufenster* a = offen[0];
-    EXPECT_EQ(a->Dokument().MitStilnamen(),
-              Auswertung(kKurzeAngaben, SystemDezimaltrennzeichen()).MitStilnamen());
+    QPointer<TVorschaufenster> a = offen[0];
     EXPECT_EQ(a->Seitenzahl(), 1);
+    QObject::connect(a, &TVorschaufenster::Geschlossen, [&] { ablauf.push_back("A zu"); });
     AngabenSetzen(kLangeAngaben);
     QTimer::singleShot(0, [&, a] {
-      const auto beide = OffeneVorschauen();
-      ASSERT_EQ(beide.size(), 2u);
-      TVorschaufenster* b = beide[0] == a ? beide[1] : beide[0];
-      EXPECT_EQ(a->Dokument().MitStilnamen(),
-                Auswertung(kKurzeAngaben,
-                           SystemDezimaltrennzeichen())
-                    .MitStilnamen());  // untouched by the second evaluation
+      const auto jetzt = OffeneVorschauen();
+      ASSERT_EQ(jetzt.size(), 1u);
+      TVorschaufenster* b = jetzt[0];
+      EXPECT_NE(b, a.data());
+      EXPECT_TRUE(a.isNull() || a->IstGeschlossen());
+      EXPECT_EQ(b->windowTitle(), QStringLiteral("Vorschau"));
       EXPECT_EQ(b->Dokument().MitStilnamen(),
                 Auswertung(kLangeAngaben, SystemDezimaltrennzeichen()).MitStilnamen());
-      EXPECT_EQ(Fenster<TForm5>()->RichEdit1.MitStilnamen(),
-                Auswertung(kLangeAngaben, SystemDezimaltrennzeichen()).MitStilnamen());
-      schliessen(a, "A");
-      EXPECT_TRUE(b->isVisible());
       EXPECT_EQ(b->Seitenzahl(), 2);
-      schliessen(b, "B");
+      ablauf.push_back("B offen");
+      b->close();
     });
     Fenster<TForm5>()->SpeedButton1Click(nullptr);
     ablauf.push_back("B zurück");
   });
   Fenster<TForm5>()->SpeedButton1Click(nullptr);
   ablauf.push_back("A zurück");
-  EXPECT_EQ(ablauf, (std::vector<std::string>{"A zu, Formular verborgen",
-                                              "B zu, Formular verborgen", "B zurück", "A zurück"}));
+  EXPECT_EQ(ablauf, (std::vector<std::string>{"A zu", "B offen", "B zurück", "A zurück"}));
   EXPECT_TRUE(OffeneVorschauen().empty());
+  EXPECT_TRUE(Fenster<TForm5>()->isHidden());
 }
 
 }  // namespace
