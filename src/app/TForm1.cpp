@@ -115,6 +115,14 @@ TForm1::TForm1()
   SpeedButton5 = Bildtraeger(GroupBox1, {248, 80, 41, 41}, QStringLiteral(":/fenster/haken.png"));
   Button2 =
       Knopf(GroupBox1, {160, 344 + zusatz, 129, 25}, QStringLiteral("Werte &zurücksetzen"), 11);
+  // Reading order: the questions from the top, then the two actions.
+  QWidget* davor = nullptr;
+  for (QObject* ausloeser : ausloeser_)
+    if (auto* knopf = qobject_cast<QPushButton*>(ausloeser)) {
+      if (davor) setTabOrder(davor, knopf);
+      davor = knopf;
+    }
+  if (davor) setTabOrder(davor, Button1);
   setTabOrder(Button1, Button2);
   EingabetasteDruecktKnopf(this);
 
@@ -146,7 +154,6 @@ QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text) {
   knopf->setFont(Schrift(11));
   // The blanks only push the caption to the right of the picture.
   knopf->setAccessibleName(QString::fromUtf8(text).remove(QLatin1Char('&')));
-  knopf->setFocusPolicy(Qt::NoFocus);
   knopf->setAutoDefault(false);
   return knopf;
 }
@@ -186,6 +193,10 @@ void TForm1::ZustandZeigen(TZustandsaktion* eintrag, const TFrageDialog* dialog)
 void TForm1::FrageClick(QObject* Sender) {
   for (size_t i = 0; i < ausloeser_.size(); ++i)
     if (ausloeser_[i] == Sender) Fragebogen.Fragen()[i].Dialog->exec();
+  // Back on the question just answered, wherever the focus was before: an
+  // accelerator opens the dialog without moving the focus, and Enter on
+  // "Werte zurücksetzen" would otherwise be one key away.
+  if (auto* knopf = qobject_cast<QPushButton*>(Sender)) knopf->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Info1Click(QObject*) { info_->exec(); }
@@ -211,13 +222,15 @@ void TForm1::Button2Click(QObject*) {
           QStringLiteral(
               "Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann "
               "verloren."),
-          QStringLiteral("Mietspiegel"), TMeldungsart::JaNeinFrage) != TMeldungsantwort::Ja)
+          QStringLiteral("Mietspiegel"), TMeldungsart::JaNeinFrage,
+          TMeldungsantwort::Nein) != TMeldungsantwort::Ja)
     return;
   FormCreate(this);  // the unanswered picture again, on every button
   Fragebogen.AngabenZeigen(TAngaben{});
   for (size_t i = 0; i < ausloeser_.size(); ++i)
     if (auto* eintrag = qobject_cast<TZustandsaktion*>(ausloeser_[i]))
       ZustandZeigen(eintrag, Fragebogen.Fragen()[i].Dialog);
+  SpeedButton1->setFocus(Qt::OtherFocusReason);  // the blank sheet starts at the first question
 }
 
 void TForm1::Beenden1Click(QObject*) { close(); }
