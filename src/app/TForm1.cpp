@@ -193,9 +193,9 @@ void TForm1::ZustandZeigen(TZustandsaktion* eintrag, const TFrageDialog* dialog)
 void TForm1::FrageClick(QObject* Sender) {
   for (size_t i = 0; i < ausloeser_.size(); ++i)
     if (ausloeser_[i] == Sender) Fragebogen.Fragen()[i].Dialog->exec();
-  // Back on the question just answered, wherever the focus was before: an
-  // accelerator opens the dialog without moving the focus, and Enter on
-  // "Werte zurücksetzen" would otherwise be one key away.
+  // Back on the question just answered: an accelerator opens a dialog
+  // without moving the focus, which would return to wherever it was, such
+  // as "Werte zurücksetzen".
   if (auto* knopf = qobject_cast<QPushButton*>(Sender)) knopf->setFocus(Qt::OtherFocusReason);
 }
 

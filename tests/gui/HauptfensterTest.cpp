@@ -254,6 +254,8 @@ struct TRueckkehr {
   QPushButton* TForm1::*frage;
 };
 
+void PrintTo(const TRueckkehr& r, std::ostream* aus) { *aus << r.name; }
+
 class FokusNachDemDialog : public Oberflaeche, public ::testing::WithParamInterface<TRueckkehr> {};
 
 // Opened by its accelerator while "Werte zurücksetzen" has the focus, a
