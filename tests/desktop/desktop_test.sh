@@ -223,6 +223,14 @@ dialog_zu "Mietspiegel: Wohnlage"
 # --- Modernisation: full, bath after 1990; Tab follows the reading order ------
 dialog_oeffnen alt+m "Mietspiegel: Modernisierung"
 bild modernisierung
+# The explanation is read with its option, not as lines of its own.
+if warten 10 "explanation as description" \
+  im_baum '\|radio button\|Vollmodernisierung\|Eine Vollmodernisierung liegt vor, wenn[^|]*Schnellheizer' &&
+  ! grep -Eq '\|label\|[^|]*(Schnellheizer|Voraussetzungen)' "$arbeit/baum.txt"; then
+  ok "Modernisierung: explanations read as the options' descriptions"
+else
+  falsch "Modernisierung as read: $(grep -E 'radio button|label' "$arbeit/baum.txt" | tr '\n' ' ')"
+fi
 taste space Tab Down
 warten 10 "full modernisation, bath after 1990" \
   sh -c "/usr/bin/python3 '$lesen' '$anwendung' | grep -q '|radio button|nach 1990 modernisiert|.*checked' &&
