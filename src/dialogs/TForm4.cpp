@@ -124,6 +124,8 @@ TForm4::TForm4(QWidget* eltern, char dezimaltrennzeichen)
     option->setAccessibleDescription(bad + QLatin1Char(' ') + option->text() + QLatin1Char('.'));
   RadioButton4->setAccessibleDescription(Erklaerung({Label10, Label11}));
   RadioButton5->setAccessibleDescription(QStringLiteral("Die Wohnung wurde nicht modernisiert."));
+  // Lowered once more from the bottom up, so that they are read from the top.
+  for (QFrame* bevel : {Bevel3, Bevel2, Bevel1}) bevel->lower();
   Bevel1->setAccessibleName(RadioButton1->text());
   Bevel2->setAccessibleName(RadioButton4->text());
   Bevel3->setAccessibleName(RadioButton5->text());

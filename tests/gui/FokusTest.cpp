@@ -272,4 +272,12 @@ TEST(Bildschirmleser, RahmenUndTextfelderHabenEigeneNamen) {
       {Fenster<TForm7>()->Memo1, "Information zum Mietspiegel und zum Programm"}};
   for (const auto& [objekt, name] : namen)
     EXPECT_EQ(Zugang(objekt)->text(QAccessible::Name).toStdString(), name);
+  // The bevels in the order they stand, from the top.
+  QStringList rahmen;
+  QAccessibleInterface* gruppe = Zugang(Fenster<TForm4>()->GroupBox1);
+  for (int i = 0; i < gruppe->childCount(); ++i)
+    if (gruppe->child(i)->role() == QAccessible::Border)
+      rahmen << gruppe->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(rahmen.join(u'|').toStdString(),
+            "Vollmodernisierung|Teilmodernisierung|keine Modernisierung");
 }
