@@ -117,6 +117,14 @@ TForm1::TForm1()
   SpeedButton5 = Bildtraeger(GroupBox1, {248, 80, 41, 41}, QStringLiteral(":/fenster/haken.png"));
   Button2 =
       Knopf(GroupBox1, {160, 344 + zusatz, 129, 25}, QStringLiteral("Werte &zurücksetzen"), 11);
+  // Reading order: the questions from the top, then the two actions.
+  QWidget* davor = nullptr;
+  for (QObject* ausloeser : ausloeser_)
+    if (auto* knopf = qobject_cast<QPushButton*>(ausloeser)) {
+      if (davor) setTabOrder(davor, knopf);
+      davor = knopf;
+    }
+  if (davor) setTabOrder(davor, Button1);
   setTabOrder(Button1, Button2);
   EingabetasteDruecktKnopf(this);
 
@@ -153,7 +161,6 @@ QPushButton* TForm1::Frageknopf(int y, int blanks, const char* text) {
   knopf->setFont(Schrift(11));
   // The blanks only push the caption to the right of the picture.
   knopf->setAccessibleName(QString::fromUtf8(text).remove(QLatin1Char('&')));
-  knopf->setFocusPolicy(Qt::NoFocus);
   knopf->setAutoDefault(false);
   return knopf;
 }
@@ -197,6 +204,10 @@ void TForm1::ZustandZeigen(TZustandsaktion* eintrag, bool angegeben) {
 void TForm1::FrageClick(QObject* Sender) {
   for (size_t i = 0; i < ausloeser_.size(); ++i)
     if (ausloeser_[i] == Sender) Fragebogen.Fragen()[i].Dialog->exec();
+  // Back on the question just answered: an accelerator opens a dialog
+  // without moving the focus, which would return to wherever it was, such
+  // as "Werte zurücksetzen".
+  if (auto* knopf = qobject_cast<QPushButton*>(Sender)) knopf->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Info1Click(QObject*) { info_->exec(); }
@@ -230,7 +241,8 @@ void TForm1::Button2Click(QObject*) {
           QStringLiteral(
               "Wollen Sie wirklich alle Daten zurücksetzen? Ihre bisherigen Eingaben gehen dann "
               "verloren."),
-          QStringLiteral("Mietspiegel"), TMeldungsart::JaNeinFrage) != TMeldungsantwort::Ja)
+          QStringLiteral("Mietspiegel"), TMeldungsart::JaNeinFrage,
+          TMeldungsantwort::Nein) != TMeldungsantwort::Ja)
     return;
   FormCreate(this);  // the unanswered picture again, on every button
   Fragebogen.AngabenZeigen(TAngaben{});
@@ -239,6 +251,7 @@ void TForm1::Button2Click(QObject*) {
       ZustandZeigen(eintrag, Fragebogen.Fragen()[i].Dialog);
   pruefung_->Zuruecksetzen();
   ZustandZeigen(Mieterhoehung1, false);
+  SpeedButton1->setFocus(Qt::OtherFocusReason);  // the blank sheet starts at the first question
 }
 
 void TForm1::Beenden1Click(QObject*) { close(); }

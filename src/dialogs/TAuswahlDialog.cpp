@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "widgets/Fensterhilfen.h"
 
 TAuswahlDialog::TAuswahlDialog(QWidget* eltern, char dezimaltrennzeichen,
@@ -30,3 +32,5 @@ void TAuswahlDialog::Waehlen(int nummer) {
   for (QRadioButton* option : optionen_) OptionAbwaehlen(option);
   if (nummer >= 1 && nummer <= static_cast<int>(optionen_.size())) Option(nummer)->setChecked(true);
 }
+
+QWidget* TAuswahlDialog::Anfangsfokus() const { return Option(std::max(Gewaehlt(), 1)); }

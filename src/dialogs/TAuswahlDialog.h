@@ -43,6 +43,9 @@ public:
   // Checks option `nummer` alone; 0 clears the choice.
   void Waehlen(int nummer);
 
+protected:
+  QWidget* Anfangsfokus() const override;  // the chosen option, else the first
+
 private:
   std::vector<QRadioButton*> optionen_;
 };

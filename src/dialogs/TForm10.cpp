@@ -11,10 +11,10 @@ TForm10::TForm10(QWidget* eltern, char dezimaltrennzeichen)
                      .Beschreibung = QStringLiteral(
                          "Ihre jetzige Nettokaltmiete (ohne Betriebs- und Heizkosten)"),
                      .BeschreibungsOrt = {16, 24},
-                     .Feld = {16, 48, 65, 21},
+                     .Feld = {16, 48, 73, 21},  // ten digits in the dialog font
                      .Feldname = QStringLiteral("Jetzige Nettokaltmiete in Euro im Monat"),
                      .Einheit = QStringLiteral("Euro im Monat"),
-                     .EinheitsOrt = {88, 51},
+                     .EinheitsOrt = {96, 51},
                      .Ok = {288, 128},
                      // Never said: blanks are no rent.
                      .LeerMeldung = {}}),

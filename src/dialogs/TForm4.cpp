@@ -46,6 +46,13 @@ QStringList Woerter(const std::vector<QLabel*>& zeilen) {
   return woerter;
 }
 
+// A paragraph as one sentence for a screen reader, without its dashes.
+QString Erklaerung(const std::vector<QLabel*>& zeilen) {
+  QStringList woerter = Woerter(zeilen);
+  woerter.removeAll(QStringLiteral("-"));
+  return woerter.join(QLatin1Char(' '));
+}
+
 // Breaks a paragraph into lines no wider than `breite`: the first line starts
 // with one blank as before, the others with the three-blank indent.
 QStringList Umbrechen(const std::vector<QLabel*>& zeilen, const QFontMetrics& metrik, int breite) {
@@ -76,7 +83,7 @@ TForm4::TForm4(QWidget* eltern, char dezimaltrennzeichen)
       QStringLiteral("wählen Sie den zutreffenden Modernisierungsgrad Ihrer Wohnung aus"), kPixel);
   QWidget* r = GroupBox1;
   auto zeile = [](QWidget* rahmen, int y, const char* text) {
-    return Textlabel(rahmen, 56, y, QString::fromUtf8(text), kPixel);
+    return Erklaerungszeile(rahmen, 56, y, QString::fromUtf8(text), kPixel);
   };
   RadioButton1 =
       Optionsknopf(r, {40, 48, 145, 17}, QStringLiteral("Vollmodernisierung"), kPixel, true);
@@ -106,6 +113,22 @@ TForm4::TForm4(QWidget* eltern, char dezimaltrennzeichen)
   Bevel3 = Vertiefung(r, {24, 408, 409, 49});
   RadioButton5 =
       Optionsknopf(r, {40, 424, 185, 17}, QStringLiteral("keine Modernisierung"), kPixel, true);
+
+  // A screen reader reads each explanation with its option, and the bevels
+  // and the bath group by the option they hold.
+  RadioButton1->setAccessibleDescription(
+      Erklaerung({Label1, Label2, Label3, Label4, Label5, Label7, Label8}));
+  const QString bad = Label9->text().trimmed().remove(QStringLiteral("..."));
+  Panel1->setAccessibleName(bad);
+  for (QRadioButton* option : {RadioButton2, RadioButton3})
+    option->setAccessibleDescription(bad + QLatin1Char(' ') + option->text() + QLatin1Char('.'));
+  RadioButton4->setAccessibleDescription(Erklaerung({Label10, Label11}));
+  RadioButton5->setAccessibleDescription(QStringLiteral("Die Wohnung wurde nicht modernisiert."));
+  // Lowered once more from the bottom up, so that they are read from the top.
+  for (QFrame* bevel : {Bevel3, Bevel2, Bevel1}) bevel->lower();
+  Bevel1->setAccessibleName(RadioButton1->text());
+  Bevel2->setAccessibleName(RadioButton4->text());
+  Bevel3->setAccessibleName(RadioButton5->text());
 
   // Reading order: OK was created before the bath options.
   setTabOrder(RadioButton1, RadioButton2);
@@ -168,7 +191,7 @@ void TForm4::BeschreibungUmbrechen() {
     for (qsizetype z = 0; z < text.size(); ++z) {
       QLabel* label = z < static_cast<qsizetype>(absaetze[a].size())
                           ? absaetze[a][static_cast<size_t>(z)]
-                          : Textlabel(GroupBox1, Label2->x(), y, QString(), kPixel);
+                          : Erklaerungszeile(GroupBox1, Label2->x(), y, QString(), kPixel);
       label->setText(text.at(z));
       label->move(label->x(), y);
       label->show();  // a label added while the dialog opens
@@ -176,6 +199,15 @@ void TForm4::BeschreibungUmbrechen() {
     }
     y += kAbstand;
   }
+}
+
+QWidget* TForm4::Anfangsfokus() const {
+  const int gewaehlt = GewaehlteNummer({RadioButton1, RadioButton4, RadioButton5});
+  return GradOption(std::max(gewaehlt, 1));
+}
+
+QWidget* TForm4::Antwortstelle(const TProblem& problem) const {
+  return problem.Art == TProblemart::BadFehlt ? BadOption(1) : Anfangsfokus();
 }
 
 void TForm4::RadioButton2Click(QObject*) { RadioButton1->setChecked(true); }

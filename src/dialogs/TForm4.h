@@ -53,6 +53,9 @@ public:
 
 protected:
   void showEvent(QShowEvent* ereignis) override;
+  QWidget* Anfangsfokus() const override;  // the chosen grade, else full modernisation
+  // The missing bath date: the first bath option.
+  QWidget* Antwortstelle(const TProblem& problem) const override;
 
 private:
   void BeschreibungUmbrechen();

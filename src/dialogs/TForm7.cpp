@@ -79,6 +79,7 @@ TForm7::TForm7(QWidget* eltern)
   Memo1 = new QPlainTextEdit(this);
   Memo1->setGeometry(16, 88, 409, 137);
   Memo1->setReadOnly(true);
+  Memo1->setAccessibleName(QStringLiteral("Information zum Mietspiegel und zum Programm"));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QStringList zeilen;
   for (const char* zeile : kInformation) zeilen << QString::fromUtf8(zeile);

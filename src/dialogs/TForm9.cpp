@@ -11,10 +11,10 @@ TForm9::TForm9(QWidget* eltern, char dezimaltrennzeichen)
            .Rahmentext = QStringLiteral("geben Sie Ihre Wohnungsgröße an"),
            .Beschreibung = {},
            .BeschreibungsOrt = {},
-           .Feld = {16, 40, 33, 21},
+           .Feld = {16, 40, 73, 21},  // ten digits in the dialog font
            .Feldname = QStringLiteral("Wohnungsgröße in Quadratmetern"),
            .Einheit = QStringLiteral("Quadratmeter"),
-           .EinheitsOrt = {56, 43},
+           .EinheitsOrt = {96, 43},
            .Ok = {176, 120},
            .LeerMeldung = QStringLiteral("Geben Sie eine korrekte Quadratmeterzahl ein!")}),
       Label1(Einheit) {}

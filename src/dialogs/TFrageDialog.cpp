@@ -55,6 +55,7 @@ bool TFrageDialog::ProblemZeigen(const TProblem& problem) {
   if (problem.Art == TProblemart::Fehlt) return false;
   Meldung(QString::fromStdString(problem.Meldung), QStringLiteral("Mietspiegel"),
           TMeldungsart::OkAusrufezeichen);
+  if (QWidget* stelle = Antwortstelle(problem)) stelle->setFocus(Qt::OtherFocusReason);
   return true;
 }
 
@@ -65,6 +66,8 @@ void TFrageDialog::showEvent(QShowEvent* ereignis) {
     eingepasst_ = true;
   }
   QDialog::showEvent(ereignis);
+  // Also when reopened: the focus would otherwise stay where OK left it.
+  if (QWidget* fokus = Anfangsfokus()) fokus->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrageDialog::keyPressEvent(QKeyEvent* ereignis) {

@@ -53,13 +53,21 @@ protected:
 
   // What OK does with the first problem the check found: true when the
   // dialog stays open. Here a missing answer closes it unanswered and any
-  // other problem is shown in a message box.
+  // other problem is shown in a message box, after which the focus goes to
+  // Antwortstelle.
   virtual bool ProblemZeigen(const TProblem& problem);
+
+  // Where the focus is when the dialog opens: the chosen option, else the
+  // first, or the field; a screen reader then starts with the question.
+  virtual QWidget* Anfangsfokus() const = 0;
+  // The control that takes the answer a problem asks for.
+  virtual QWidget* Antwortstelle(const TProblem& /*problem*/) const { return Anfangsfokus(); }
 
   void keyPressEvent(QKeyEvent* ereignis) override;
   // Sizes the labels to their text the first time: measuring text loads
   // fonts, which need not happen at start-up for a dialog not yet shown.
   // The options learn the arrow keys then too, once every control exists.
+  // Every time, the focus goes to Anfangsfokus.
   void showEvent(QShowEvent* ereignis) override;
 
   const int pixel_;

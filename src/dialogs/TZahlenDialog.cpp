@@ -19,14 +19,11 @@ TZahlenDialog::TZahlenDialog(QWidget* eltern, char dezimaltrennzeichen, const TZ
   Einheit = Textlabel(GroupBox1, frage.EinheitsOrt.x(), frage.EinheitsOrt.y(), frage.Einheit, 11);
   if (Beschreibung) Beschreibung->setBuddy(Edit1);
   OkKnopf(frage.Ok.x(), frage.Ok.y());
+  // Enter in the field is OK; the dialog has no default button.
+  connect(Edit1, &QLineEdit::returnPressed, this, [this] { Button1Click(Edit1); });
 }
 
-void TZahlenDialog::showEvent(QShowEvent* ereignis) {
-  TFrageDialog::showEvent(ereignis);
-  FormShow(this);
-}
-
-void TZahlenDialog::FormShow(QObject*) { Edit1->setFocus(); }
+QWidget* TZahlenDialog::Anfangsfokus() const { return Edit1; }
 
 std::string TZahlenDialog::Text() const { return Edit1->text().toStdString(); }
 

@@ -53,11 +53,9 @@ protected:
   // A rejected number: the message, then the focus back in the field, so the
   // tenant can correct it.
   bool ProblemZeigen(const TProblem& problem) override;
-  void showEvent(QShowEvent* ereignis) override;
+  QWidget* Anfangsfokus() const override;
 
 private:
-  void FormShow(QObject* Sender);
-
   std::string TAngaben::*const antwort_;
   const QString leerMeldung_;
 };

@@ -1,5 +1,7 @@
 #include "widgets/Fensterhilfen.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,6 +15,24 @@
 
 #include "pages/Schriften.h"
 #include "widgets/Meldung.h"
+
+namespace {
+
+// Static text without a name or description of its own. Qt would otherwise
+// read the line's text, or the caption of the frame it stands in.
+class TStummeZeile : public QAccessibleWidget {
+public:
+  explicit TStummeZeile(QWidget* zeile) : QAccessibleWidget(zeile, QAccessible::StaticText) {}
+  QString text(QAccessible::Text) const override { return {}; }
+};
+
+QAccessibleInterface* Erklaerungszeilen(const QString& klasse, QObject* objekt) {
+  if (klasse == QLatin1String(TErklaerungszeile::staticMetaObject.className()))
+    if (auto* zeile = qobject_cast<TErklaerungszeile*>(objekt)) return new TStummeZeile(zeile);
+  return nullptr;
+}
+
+}  // namespace
 
 QFont Schrift(int pixel, bool fett) {
   QFont schrift;
@@ -76,6 +96,22 @@ QLabel* Textlabel(QWidget* eltern, int x, int y, const QString& text, int pixel,
   label->setFont(Schrift(pixel, fett));
   label->move(x, y);
   return label;
+}
+
+TErklaerungszeile::TErklaerungszeile(const QString& text, QWidget* eltern) : QLabel(text, eltern) {
+  static const bool eingerichtet = [] {
+    QAccessible::installFactory(&Erklaerungszeilen);
+    return true;
+  }();
+  (void)eingerichtet;
+}
+
+TErklaerungszeile* Erklaerungszeile(QWidget* eltern, int x, int y, const QString& text, int pixel) {
+  auto* zeile = new TErklaerungszeile(text, eltern);
+  zeile->setTextFormat(Qt::PlainText);
+  zeile->setFont(Schrift(pixel));
+  zeile->move(x, y);
+  return zeile;
 }
 
 void Einpassen(QLabel* label) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 
@@ -9,7 +10,6 @@
 
 class QAbstractButton;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -37,6 +37,17 @@ QRadioButton* Optionsknopf(QWidget* eltern, QRect geometrie, const QString& text
 // A label placed at x, y; Einpassen sizes it to its text.
 QLabel* Textlabel(QWidget* eltern, int x, int y, const QString& text, int pixel, bool fett = false);
 void Einpassen(QLabel* label);
+
+// A line of text that explains a control and is read with it, as its
+// accessible description: a screen reader finds no text of the line's own, so
+// it does not read the line a second time, out of order.
+class TErklaerungszeile : public QLabel {
+  Q_OBJECT
+public:
+  TErklaerungszeile(const QString& text, QWidget* eltern);
+};
+// Placed at x, y like Textlabel.
+TErklaerungszeile* Erklaerungszeile(QWidget* eltern, int x, int y, const QString& text, int pixel);
 // A field for a number as typed, without Qt's cut at 32767 characters;
 // `name` is what a screen reader reads for it.
 QLineEdit* Zahlenfeld(QWidget* eltern, QRect geometrie, const QString& name);

@@ -22,7 +22,8 @@ QMessageBox::Icon Symbol(TMeldungsart art) {
   return QMessageBox::NoIcon;
 }
 
-TMeldungsantwort Zeigen(const QString& text, const QString& caption, TMeldungsart art) {
+TMeldungsantwort Zeigen(const QString& text, const QString& caption, TMeldungsart art,
+                        TMeldungsantwort standard) {
   QMessageBox box(QApplication::activeWindow());
   // A title and nothing else in the title bar, like the question dialogs.
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -35,7 +36,7 @@ TMeldungsantwort Zeigen(const QString& text, const QString& caption, TMeldungsar
   if (art == TMeldungsart::JaNeinFrage) {
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja);
+    box.setDefaultButton(standard == TMeldungsantwort::Nein ? nein : ja);
     box.setEscapeButton(nein);
     box.exec();
     return box.clickedButton() == ja ? TMeldungsantwort::Ja : TMeldungsantwort::Nein;
@@ -49,9 +50,12 @@ TMeldungsantwort Zeigen(const QString& text, const QString& caption, TMeldungsar
 
 }  // namespace
 
-TMeldungsantwort Meldung(const QString& text, const QString& caption, TMeldungsart art) {
-  if (Ersatz()) return Ersatz()(text, caption, art);
-  return Zeigen(text, caption, art);
+TMeldungsantwort Meldung(const QString& text, const QString& caption, TMeldungsart art,
+                         std::optional<TMeldungsantwort> standard) {
+  const TMeldungsantwort knopf = standard.value_or(
+      art == TMeldungsart::JaNeinFrage ? TMeldungsantwort::Ja : TMeldungsantwort::Ok);
+  if (Ersatz()) return Ersatz()(text, caption, art, knopf);
+  return Zeigen(text, caption, art, knopf);
 }
 
 void MeldungErsetzen(TMeldungsfunktion funktion) { Ersatz() = std::move(funktion); }

@@ -109,6 +109,8 @@ aktiv() {
 }
 # im_baum MUSTER: the accessibility tree has a line matching MUSTER (ERE).
 im_baum() { baum && grep -Eq "$1" "$arbeit/baum.txt"; }
+# fokus ROLE NAME: the control (NAME an ERE) has the keyboard focus.
+fokus() { im_baum "\|$1\|$2\|[^|]*\|([^|]*,)?focused[,|]"; }
 taste() { xdotool key --clearmodifiers "$@"; }
 
 warten 30 "main window" aktiv '^Quartierbund e\. V\. - Mietspiegel$' ||
@@ -145,6 +147,20 @@ if grep -Eq '\|push button\|\|' "$arbeit/baum.txt"; then
   falsch "an unnamed push button (picture carrier?) is in the accessibility tree"
 fi
 
+# --- The keyboard path: Tab from the first question to the last, then the actions
+if warten 10 "first question focused" fokus "push button" Baualter; then
+  ok "start: the focus on the first question"
+else
+  falsch "start: the focus is not on Baualter: $(grep focused "$arbeit/baum.txt" | tr '\n' ' ')"
+fi
+for ziel in Wohnlage Modernisierungsgrad Ausstattung "Wohnungsgröße" Auswerten \
+  "Werte zurücksetzen" Baualter; do
+  taste Tab
+  warten 10 "Tab to $ziel" fokus "push button" "$ziel" ||
+    falsch "Tab did not reach $ziel: $(grep focused "$arbeit/baum.txt" | tr '\n' ' ')"
+done
+ok "Tab: the questions in reading order, Auswerten, Werte zurücksetzen, back to the first"
+
 # dialog_oeffnen KEY TITLE: opens a question dialog by its accelerator. The
 # title is matched loosely where it has umlauts: xdotool matches the legacy
 # WM_NAME, and its regular expressions do not read UTF-8.
@@ -158,8 +174,10 @@ dialog_oeffnen() {
 dialog_zu() { warten 10 "$1 closed" sh -c "! xdotool search --all --onlyvisible --pid $programm_pid --name '^$1\$'" ||
   abbrechen "$1 did not close"; }
 
-# --- Construction period: Tab into the group, arrows select, Enter on OK ----
-dialog_oeffnen alt+b "Mietspiegel: Baualter"
+# --- Construction period: Enter on its button, arrows select, Enter on OK ----
+dialog_oeffnen Return "Mietspiegel: Baualter"
+warten 10 "first option focused" fokus "radio button" "[^|]*1948[^|]*" ||
+  falsch "Baualter opens without the focus on its first option"
 dialog="$(fenster '^Mietspiegel: Baualter$')"
 bild baualter-offen
 # A modal question dialog offers no title-bar functions of its own...
@@ -185,12 +203,14 @@ else
 fi
 bild baualter-nach-minimieren
 warten 10 "dialog active again" aktiv '^Mietspiegel: Baualter$' || abbrechen "dialog not active"
-taste Tab Down Down Down
+taste Down Down Down
 warten 10 "1972-1982 selected" im_baum '\|radio button\|von 1972 - 1982 bezugsfertig\|.*checked' ||
   falsch "the arrow keys did not select an option"
 bild baualter-gewaehlt
 taste Tab Return
 dialog_zu "Mietspiegel: Baualter"
+warten 10 "focus back on Baualter" fokus "push button" Baualter ||
+  falsch "after its dialog the focus is not on Baualter: $(grep focused "$arbeit/baum.txt" | tr '\n' ' ')"
 
 # --- Location ----------------------------------------------------------------
 dialog_oeffnen alt+w "Mietspiegel: Wohnlage"
@@ -203,6 +223,14 @@ dialog_zu "Mietspiegel: Wohnlage"
 # --- Modernisation: full, bath after 1990; Tab follows the reading order ------
 dialog_oeffnen alt+m "Mietspiegel: Modernisierung"
 bild modernisierung
+# The explanation is read with its option, not as lines of its own.
+if warten 10 "explanation as description" \
+  im_baum '\|radio button\|Vollmodernisierung\|Eine Vollmodernisierung liegt vor, wenn[^|]*Schnellheizer' &&
+  ! grep -Eq '\|label\|[^|]*(Schnellheizer|Voraussetzungen)' "$arbeit/baum.txt"; then
+  ok "Modernisierung: explanations read as the options' descriptions"
+else
+  falsch "Modernisierung as read: $(grep -E 'radio button|label' "$arbeit/baum.txt" | tr '\n' ' ')"
+fi
 taste space Tab Down
 warten 10 "full modernisation, bath after 1990" \
   sh -c "/usr/bin/python3 '$lesen' '$anwendung' | grep -q '|radio button|nach 1990 modernisiert|.*checked' &&
@@ -213,7 +241,9 @@ dialog_zu "Mietspiegel: Modernisierung"
 
 # --- Equipment with glazing -------------------------------------------------
 dialog_oeffnen alt+a "Mietspiegel: Ausstattung"
-taste Tab Down Down Tab space
+warten 10 "first equipment option focused" fokus "radio button" "Wohnung ohne Heizung, ohne Bad[^|]*" ||
+  falsch "Ausstattung opens without the focus on its first option"
+taste Down Down Tab space
 warten 10 "equipment and glazing" \
   sh -c "/usr/bin/python3 '$lesen' '$anwendung' | grep -q '|check box|Isolierverglasung vorhanden|.*checked' &&
          /usr/bin/python3 '$lesen' '$anwendung' | grep -q '|radio button|Wohnung mit Heizung und Bad/WC|.*checked'" ||
@@ -245,8 +275,10 @@ taste Escape
 warten 10 "context menu closed" test "$(fenster_zahl)" -le "$vorher" || falsch "context menu stays open"
 warten 10 "floor-area dialog active" aktiv '^Mietspiegel: Wohnungsgr.+e$' ||
   abbrechen "floor area dialog lost"
-taste Tab Return
+# Enter in the field is OK.
+taste Return
 dialog_zu "Mietspiegel: Wohnungsgr.+e"
+ok "Enter in the floor-area field closed the dialog"
 
 if warten 10 "all five answered" fragen_zeigen "beantwortet"; then
   ok "question buttons: described as answered"
@@ -255,9 +287,12 @@ else
 fi
 bild alle-beantwortet
 
-# --- Evaluate by Enter on the focused "Auswerten" ---------------------------
+# --- Evaluate: from the last question Tab to "Auswerten", Enter ------------
 xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
-warten 10 "Auswerten focused" im_baum '\|push button\|Auswerten\|.*focused' ||
+warten 10 "focus back on the floor-area question" fokus "push button" "Wohnungsgröße" ||
+  falsch "after its dialog the focus is not on Wohnungsgröße: $(grep focused "$arbeit/baum.txt" | tr '\n' ' ')"
+taste Tab
+warten 10 "Auswerten focused" fokus "push button" Auswerten ||
   falsch "Auswerten does not have the focus"
 taste Return
 warten 30 "preview" sichtbar '^Vorschau$' || abbrechen "no preview after Enter on Auswerten"
@@ -448,6 +483,30 @@ warten 10 "preview active" aktiv '^Vorschau$' || xdotool windowactivate --sync "
 taste Escape
 warten 10 "preview closed" sh -c "! xdotool search --all --onlyvisible --pid $programm_pid --name '^Vorschau\$'" ||
   falsch "the preview with the check did not close"
+
+# --- Two Enters on "Werte zurücksetzen": the question, answered Nein ---------
+xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
+warten 10 "main window active" aktiv '^Quartierbund e\. V\. - Mietspiegel$' ||
+  abbrechen "main window not active after the preview with the check"
+taste Tab
+warten 10 "Werte zurücksetzen focused" fokus "push button" "Werte zurücksetzen" ||
+  falsch "Tab from Auswerten did not reach Werte zurücksetzen"
+taste Return
+warten 10 "reset question" sichtbar '^Mietspiegel$' || abbrechen "no reset question"
+if warten 10 "Nein focused" fokus "push button" Nein; then
+  ok "reset question: Nein has the focus"
+else
+  falsch "reset question: $(grep -E 'push button\|(Ja|Nein)' "$arbeit/baum.txt" | tr '\n' ' ')"
+fi
+bild zuruecksetzen-frage
+taste Return
+warten 10 "reset question closed" sh -c "! xdotool search --all --onlyvisible --pid $programm_pid --name '^Mietspiegel\$'" ||
+  abbrechen "Enter left the reset question open"
+if warten 10 "answers kept" fragen_zeigen "beantwortet"; then
+  ok "Enter, Enter on Werte zurücksetzen keeps every answer"
+else
+  falsch "the second Enter cleared the answers: $(grep 'push button' "$arbeit/baum.txt" | tr '\n' ' ')"
+fi
 
 xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
 taste alt+d

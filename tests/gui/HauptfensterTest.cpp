@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include "Angabensetzen.h"
 #include "Oberflaeche.h"
@@ -49,7 +50,7 @@ TEST_F(Oberflaeche, StartZeigtNurDasHauptfensterMitUnbeantwortetenFragen) {
   for (QPushButton* frage : Fragen()) {
     EXPECT_FALSE(Beantwortet(frage)) << frage->text().toStdString();
     EXPECT_EQ(frage->iconSize(), QSize(45, 45));
-    EXPECT_EQ(frage->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(frage->focusPolicy(), Qt::StrongFocus) << "reached by Tab and by a click";
   }
   EXPECT_EQ(AngabenLesen(), TAngaben{});
 }
@@ -181,10 +182,15 @@ TEST_P(Zuruecksetzen, NurNachJa) {
             "verloren.");
   EXPECT_EQ(meldungen_[0].Caption, "Mietspiegel");
   EXPECT_EQ(meldungen_[0].Art, TMeldungsart::JaNeinFrage);
+  EXPECT_EQ(meldungen_[0].Standard, TMeldungsantwort::Nein) << "Enter keeps the answers";
   const bool zurueck = GetParam() == TMeldungsantwort::Ja;
   EXPECT_EQ(AngabenLesen(), zurueck ? TAngaben{} : vorher);
   for (QPushButton* frage : Fragen())
     EXPECT_EQ(Beantwortet(frage), !zurueck) << frage->text().toStdString();
+  // Cleared, the sheet starts again at the first question; kept, the focus
+  // stays where the click put it.
+  EXPECT_EQ(Hauptfenster()->focusWidget(),
+            zurueck ? Hauptfenster()->SpeedButton1 : Hauptfenster()->Button2);
   if (!zurueck) return;
   meldungen_.clear();
   Klicken(Hauptfenster()->Button1);
@@ -197,6 +203,90 @@ INSTANTIATE_TEST_SUITE_P(Hauptfenster, Zuruecksetzen,
                          [](const auto& fall) {
                            return std::string(fall.param == TMeldungsantwort::Ja ? "Ja" : "Nein");
                          });
+
+// The real box: Enter on "Werte zurücksetzen" asks, the next Enter answers Nein.
+TEST_F(Oberflaeche, ZweimalEnterAufZuruecksetzenBehaeltDieAntworten) {
+  Beantworten({.Baualter = 2, .Wohnflaeche = "61,5"});
+  const TAngaben vorher = AngabenLesen();
+  MeldungErsetzen(nullptr);
+  bool gefragt = false;
+  Sobald([] { return qobject_cast<QMessageBox*>(OffenerDialog()) != nullptr; },
+         [&] {
+           auto* box = qobject_cast<QMessageBox*>(OffenerDialog());
+           gefragt = true;
+           ASSERT_NE(box->defaultButton(), nullptr);
+           EXPECT_EQ(box->defaultButton()->text().toStdString(), "&Nein");
+           EXPECT_EQ(box->focusWidget(), box->defaultButton());
+           QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+           if (box->isVisible()) {
+             ADD_FAILURE() << "Enter left the question open";
+             box->done(0);
+           }
+         });
+  Hauptfenster()->Button2->setFocus();
+  QTest::keyClick(Hauptfenster()->Button2, Qt::Key_Return);
+  EXPECT_TRUE(gefragt);
+  EXPECT_EQ(AngabenLesen(), vorher);
+  EXPECT_TRUE(Beantwortet(Hauptfenster()->SpeedButton1));
+  EXPECT_TRUE(Beantwortet(Hauptfenster()->SpeedButton7));
+}
+
+TEST_F(Oberflaeche, TabFuehrtVonDerErstenFrageBisZuruecksetzenUndWiederZumAnfang) {
+  const std::vector<QWidget*> erwartet = {
+      Hauptfenster()->SpeedButton1, Hauptfenster()->SpeedButton2, Hauptfenster()->SpeedButton3,
+      Hauptfenster()->SpeedButton6, Hauptfenster()->SpeedButton7, Hauptfenster()->Button1,
+      Hauptfenster()->Button2,      Hauptfenster()->SpeedButton1};
+  Hauptfenster()->SpeedButton1->setFocus();
+  std::vector<QWidget*> reihe = {QApplication::focusWidget()};
+  while (reihe.size() < erwartet.size()) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reihe.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(reihe, erwartet);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Hauptfenster()->Button2);
+  // The chain itself, independent of the key handling.
+  std::vector<QWidget*> kette;
+  for (QWidget* w = Hauptfenster()->SpeedButton1; kette.size() < erwartet.size() - 1;
+       w = w->nextInFocusChain())
+    if (std::find(erwartet.begin(), erwartet.end(), w) != erwartet.end()) kette.push_back(w);
+  EXPECT_EQ(kette, std::vector<QWidget*>(erwartet.begin(), erwartet.end() - 1));
+}
+
+struct TRueckkehr {
+  const char* name;
+  Qt::Key taste;  // with Alt
+  QPushButton* TForm1::*frage;
+};
+
+void PrintTo(const TRueckkehr& r, std::ostream* aus) { *aus << r.name; }
+
+class FokusNachDemDialog : public Oberflaeche, public ::testing::WithParamInterface<TRueckkehr> {};
+
+// Opened by its accelerator while "Werte zurücksetzen" has the focus, a
+// question hands the focus to its own button when it closes.
+TEST_P(FokusNachDemDialog, GehtZurFrageNichtZumZuruecksetzen) {
+  QPushButton* frage = Hauptfenster()->*GetParam().frage;
+  Hauptfenster()->Button2->setFocus();
+  bool offen = false;
+  ImNaechstenDialog([&] {
+    offen = true;
+    if (OffenerDialog() == Fenster<TForm9>()) FlaecheEintippen("1");
+    Klicken(OffenerDialog()->findChild<QPushButton*>());
+  });
+  QTest::keyClick(Hauptfenster(), GetParam().taste, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return offen && !OffenerDialog(); }));
+  EXPECT_EQ(Hauptfenster()->focusWidget(), frage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hauptfenster, FokusNachDemDialog,
+    ::testing::Values(TRueckkehr{"Baualter", Qt::Key_B, &TForm1::SpeedButton1},
+                      TRueckkehr{"Wohnlage", Qt::Key_W, &TForm1::SpeedButton2},
+                      TRueckkehr{"Modernisierung", Qt::Key_M, &TForm1::SpeedButton3},
+                      TRueckkehr{"Ausstattung", Qt::Key_A, &TForm1::SpeedButton6},
+                      TRueckkehr{"Wohnflaeche", Qt::Key_G, &TForm1::SpeedButton7}),
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST_F(Oberflaeche, BeendenSchliesstDasHauptfensterOhneFrage) {
   Beantworten(kBeispiel);

@@ -70,7 +70,8 @@ protected:
     Oberflaeche::SetUp();
     // A real modal box for every message, as the program shows it; the test
     // closes it once it has seen what is open.
-    MeldungErsetzen([this](const QString& text, const QString& caption, TMeldungsart art) {
+    MeldungErsetzen([this](const QString& text, const QString& caption, TMeldungsart art,
+                           TMeldungsantwort /*standard*/) {
       meldungen_.push_back({text.toStdString(), caption.toStdString(), art});
       QDialog box;
       box.setWindowTitle(QStringLiteral("Meldung"));

@@ -12,14 +12,16 @@ struct TGezeigteMeldung {
   std::string Text;
   std::string Caption;
   TMeldungsart Art = TMeldungsart::OkStop;
+  TMeldungsantwort Standard = TMeldungsantwort::Ok;  // the button Enter presses
 };
 
 class TMeldungsprotokoll {
 public:
   // Yes/No questions get `antwortAufFrage`; every other box is answered OK.
   TMeldungsprotokoll() {
-    MeldungErsetzen([this](const QString& text, const QString& caption, TMeldungsart art) {
-      Meldungen.push_back({text.toStdString(), caption.toStdString(), art});
+    MeldungErsetzen([this](const QString& text, const QString& caption, TMeldungsart art,
+                           TMeldungsantwort standard) {
+      Meldungen.push_back({text.toStdString(), caption.toStdString(), art, standard});
       return art == TMeldungsart::JaNeinFrage ? AntwortAufFrage : TMeldungsantwort::Ok;
     });
   }
