@@ -407,11 +407,40 @@ else
 fi
 bild zweite-auswertung
 
-# --- Close the preview and end the program from its menu --------------------
+# --- Close the preview ------------------------------------------------------
 warten 10 "preview active" aktiv '^Vorschau$' || xdotool windowactivate --sync "$vorschau" || true
 taste Escape
 warten 10 "preview closed" sh -c "! xdotool search --all --onlyvisible --pid $programm_pid --name '^Vorschau\$'" ||
   falsch "the preview did not close"
+# --- Two Enters on "Werte zurücksetzen": the question, answered Nein ---------
+xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
+warten 10 "main window active" aktiv '^Quartierbund e\. V\. - Mietspiegel$' ||
+  abbrechen "main window not active after the preview"
+# Wherever the focus stands in the main window, Tab reaches the button within
+# one round of its seven buttons.
+for _ in 1 2 3 4 5 6 7; do
+  warten 2 "Werte zurücksetzen focused" fokus "push button" "Werte zurücksetzen" && break
+  taste Tab
+done
+warten 10 "Werte zurücksetzen focused" fokus "push button" "Werte zurücksetzen" ||
+  falsch "Tab did not reach Werte zurücksetzen within one round"
+taste Return
+warten 10 "reset question" sichtbar '^Mietspiegel$' || abbrechen "no reset question"
+if warten 10 "Nein focused" fokus "push button" Nein; then
+  ok "reset question: Nein has the focus"
+else
+  falsch "reset question: $(grep -E 'push button\|(Ja|Nein)' "$arbeit/baum.txt" | tr '\n' ' ')"
+fi
+bild zuruecksetzen-frage
+taste Return
+warten 10 "reset question closed" sh -c "! xdotool search --all --onlyvisible --pid $programm_pid --name '^Mietspiegel\$'" ||
+  abbrechen "Enter left the reset question open"
+if warten 10 "answers kept" fragen_zeigen "beantwortet"; then
+  ok "Enter, Enter on Werte zurücksetzen keeps every answer"
+else
+  falsch "the second Enter cleared the answers: $(grep 'push button' "$arbeit/baum.txt" | tr '\n' ' ')"
+fi
+
 # --- The rent-increase check by keys alone, then its section in the PDF -------
 pruefung='^Mietspiegel: Mieterh.+hung pr.+fen$'
 xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
@@ -484,30 +513,7 @@ taste Escape
 warten 10 "preview closed" sh -c "! xdotool search --all --onlyvisible --pid $programm_pid --name '^Vorschau\$'" ||
   falsch "the preview with the check did not close"
 
-# --- Two Enters on "Werte zurücksetzen": the question, answered Nein ---------
-xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
-warten 10 "main window active" aktiv '^Quartierbund e\. V\. - Mietspiegel$' ||
-  abbrechen "main window not active after the preview with the check"
-taste Tab
-warten 10 "Werte zurücksetzen focused" fokus "push button" "Werte zurücksetzen" ||
-  falsch "Tab from Auswerten did not reach Werte zurücksetzen"
-taste Return
-warten 10 "reset question" sichtbar '^Mietspiegel$' || abbrechen "no reset question"
-if warten 10 "Nein focused" fokus "push button" Nein; then
-  ok "reset question: Nein has the focus"
-else
-  falsch "reset question: $(grep -E 'push button\|(Ja|Nein)' "$arbeit/baum.txt" | tr '\n' ' ')"
-fi
-bild zuruecksetzen-frage
-taste Return
-warten 10 "reset question closed" sh -c "! xdotool search --all --onlyvisible --pid $programm_pid --name '^Mietspiegel\$'" ||
-  abbrechen "Enter left the reset question open"
-if warten 10 "answers kept" fragen_zeigen "beantwortet"; then
-  ok "Enter, Enter on Werte zurücksetzen keeps every answer"
-else
-  falsch "the second Enter cleared the answers: $(grep 'push button' "$arbeit/baum.txt" | tr '\n' ' ')"
-fi
-
+# --- End the program from its menu ------------------------------------------
 xdotool windowactivate --sync "$haupt" >/dev/null 2>&1 || true
 taste alt+d
 taste b
