@@ -13,7 +13,7 @@ install(FILES ${RES}/icons/mietspiegel.svg DESTINATION share/icons/hicolor/scala
 
 # The man pages with the version of project(), compressed as Debian installs
 # them. tool_tests hold the tool's page against its --help.
-set(MANPAGES mietspiegel mietspiegel-auswertung)
+set(MANPAGES mietspiegel mietspiegel-auswertung mietspiegel-web)
 set(MANPAGE_ARCHIVES)
 foreach(seite ${MANPAGES})
   configure_file(${RES}/${seite}.1.in ${CMAKE_CURRENT_BINARY_DIR}/${seite}.1 @ONLY)

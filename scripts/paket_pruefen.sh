@@ -34,6 +34,7 @@ for datei in usr/bin/mietspiegel usr/bin/mietspiegel-auswertung usr/bin/mietspie
   usr/share/applications/mietspiegel.desktop \
   usr/share/metainfo/de.quartierbund.mietspiegel.metainfo.xml \
   usr/share/man/man1/mietspiegel.1.gz usr/share/man/man1/mietspiegel-auswertung.1.gz \
+  usr/share/man/man1/mietspiegel-web.1.gz \
   usr/share/icons/hicolor/scalable/apps/mietspiegel.svg \
   usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/mietspiegel.png \
   usr/share/doc/mietspiegel/OFL-Schriften.txt usr/share/doc/mietspiegel/copyright \
@@ -57,7 +58,7 @@ pruefen "Depends nennt Pakete für Entwickler: $depends" \
 pruefen "desktop-file-validate" desktop-file-validate "$wurzel/usr/share/applications/mietspiegel.desktop"
 pruefen "appstreamcli validate" appstreamcli validate --no-net --pedantic \
   "$wurzel/usr/share/metainfo/de.quartierbund.mietspiegel.metainfo.xml" >/dev/null
-for seite in mietspiegel mietspiegel-auswertung; do
+for seite in mietspiegel mietspiegel-auswertung mietspiegel-web; do
   pruefen "Man-Seite $seite" bash -c "zcat '$wurzel/usr/share/man/man1/$seite.1.gz' |
     LC_ALL=C.UTF-8 groff -man -Tutf8 -K utf8 -ww -z 2>&1 | (! grep .)"
 done
@@ -67,7 +68,7 @@ done
 version=$(dpkg-deb -f "$paket" Version)
 pruefen "--version nennt nicht $version" bash -c \
   "'$wurzel/usr/bin/mietspiegel-auswertung' --version | grep -qxF 'mietspiegel-auswertung ${version%-*}'"
-for seite in mietspiegel mietspiegel-auswertung; do
+for seite in mietspiegel mietspiegel-auswertung mietspiegel-web; do
   pruefen "die Man-Seite $seite nennt nicht ${version%-*}" bash -c \
     "zcat '$wurzel/usr/share/man/man1/$seite.1.gz' | grep -q '^\.TH .*Haldenfurt ${version%-*}\"'"
 done
