@@ -7,6 +7,8 @@ sekunden="${FUZZ_SEKUNDEN:-30}"
 cmake -S tests/fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/fuzz -j"$(nproc)"
 for ziel in build/fuzz/fuzz_*; do
+  # Only the programs, not the logs and findings of an earlier run.
+  [ -f "$ziel" ] && [ -x "$ziel" ] || continue
   name=$(basename "$ziel")
   korpus="tests/fuzz/korpus/${name#fuzz_}"
   arbeit=$(mktemp -d)
