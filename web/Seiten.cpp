@@ -197,8 +197,10 @@ std::string Erhoehungsgruppe(const TFormular& f, const std::vector<TEingabefehle
                      meldung(datum), false, true);
     s += Eingabefeld(miete, "Neue Miete der Änderung " + nummer, "Euro im Monat", z.Miete,
                      meldung(miete), false);
-    s += "<label for=\"" + art + "\">Art der Änderung " + nummer +
-         "</label>\n<div><select name=\"" + art + "\" id=\"" + art + "\">\n";
+    s += "<label for=\"" + art + "\">Art der Änderung ";
+    s += nummer + "</label>\n<div><select name=\"";
+    s += art + "\" id=\"";
+    s += art + "\">\n";
     for (const auto& [wert, text] : kAenderungsarten)
       s += "<option value=\"" + Feldwert(wert) + "\"" + (wert == z.Art ? " selected" : "") + ">" +
            HtmlText(text) + "</option>\n";
@@ -224,8 +226,8 @@ std::string Erhoehungsgruppe(const TFormular& f, const std::vector<TEingabefehle
            {{20, "20 %"}, {15, "15 % (nach Landesverordnung)"}}}) {
     const std::string id = "kappungsgrenze-" + std::to_string(wert);
     s += "<div class=\"wahl\">\n<input type=\"radio\" name=\"kappungsgrenze\" id=\"" + id +
-         "\" value=\"" + std::to_string(wert) + "\"" + (wert == prozent ? " checked" : "") +
-         ">\n<label for=\"" + id + "\">" + HtmlText(text) + "</label>\n</div>\n";
+         "\" value=\"" + std::to_string(wert) + "\"" + (wert == prozent ? " checked" : "") + ">\n";
+    s += "<label for=\"" + id + "\">" + HtmlText(text) + "</label>\n</div>\n";
   }
   s += "</fieldset>\n</fieldset>\n";
   return s;
