@@ -192,7 +192,7 @@ std::string Erhoehungsgruppe(const TFormular& f, const std::vector<TEingabefehle
     const std::string datum = "aenderung_datum_" + nummer;
     const std::string miete = "aenderung_miete_" + nummer;
     const std::string art = "aenderung_art_" + nummer;
-    s += "<div class=\"zeile\">\n";
+    s += "<div class=\"zeile\" id=\"zeile-" + nummer + "\">\n";
     s += Eingabefeld(datum, "Datum der Änderung " + nummer + " (TT.MM.JJJJ)", "", z.Datum,
                      meldung(datum), false, true);
     s += Eingabefeld(miete, "Neue Miete der Änderung " + nummer, "Euro im Monat", z.Miete,
@@ -206,10 +206,11 @@ std::string Erhoehungsgruppe(const TFormular& f, const std::vector<TEingabefehle
            HtmlText(text) + "</option>\n";
     s += "</select></div>\n</div>\n";
   }
-  // Without script: the form comes back with one row more, the focus moved to it by the fragment.
+  // Without script: the form comes back with one row more. The fragment
+  // names the row, not its first field, so that Tab goes on to that field.
   if (f.Zeilen < kMeisteZeilen)
     s += "<div class=\"knoepfe\"><button type=\"submit\" class=\"nebenknopf\" "
-         "name=\"weitere_zeile\" value=\"ja\" formaction=\"/#aenderung_datum_" +
+         "name=\"weitere_zeile\" value=\"ja\" formaction=\"/#zeile-" +
          std::to_string(f.Zeilen + 1) + "\">Weitere Zeile</button></div>\n";
   s += "</fieldset>\n";
   s += Eingabefeld("zugang", "Zugang des Erhöhungsverlangens (TT.MM.JJJJ)", "", f.Zugang,

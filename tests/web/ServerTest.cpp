@@ -185,7 +185,7 @@ TEST_F(Webseiten, WeitereZeileBehaeltDieWerteUndFuegtEineZeileAn) {
         "<option value=\"modernisierung\" selected>Modernisierung</option>",
         "id=\"zugang\" value=\"10.06.2025\"", "id=\"verlangt\" value=\"600,00\"",
         "id=\"kappungsgrenze-15\" value=\"15\" checked", "id=\"aenderung_datum_6\" value=\"\"",
-        "formaction=\"/#aenderung_datum_7\""})
+        "formaction=\"/#zeile-7\""})
     EXPECT_NE(a.Inhalt.find(stueck), std::string::npos) << stueck;
   EXPECT_EQ(a.Inhalt.find("id=\"aenderung_datum_7\""), std::string::npos);
   EXPECT_EQ(a.Inhalt.find("fehlerliste"), std::string::npos);

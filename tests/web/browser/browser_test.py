@@ -237,8 +237,11 @@ def main():
             tab_bis(treiber, "Weitere Zeile")
             tasten(treiber, Keys.ENTER)
             time.sleep(0.3)
-            pruefen(treiber.current_url.endswith("#aenderung_datum_6"),
+            pruefen(treiber.current_url.endswith("#zeile-6"),
                     f"Weitere Zeile führt nicht zur neuen Zeile: {treiber.current_url}")
+            tasten(treiber, Keys.TAB)
+            pruefen(aktiv(treiber) == "aenderung_datum_6",
+                    f"nach Weitere Zeile führt Tab zu {aktiv(treiber)}")
             pruefen(len(treiber.find_elements("css selector", ".zeile")) == 6,
                     "Weitere Zeile fügt keine Zeile an")
             pruefen([wert(f) for f in ("wohnflaeche", "mietbeginn", "aenderung_miete_2",
