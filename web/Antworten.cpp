@@ -4,6 +4,7 @@
 
 #include "core/Angabenpruefung.h"
 #include "core/Auswertung.h"
+#include "core/Mieterhoehung.h"
 #include "core/Mietspiegel.h"
 #include "web/Formular.h"
 #include "web/Seiten.h"
@@ -79,16 +80,43 @@ TAntwort Beantworten(std::string_view methode, std::string_view pfad, std::strin
     return Seite(415, FehlerSeite("Nicht unterstütztes Format",
                                   "Bitte senden Sie das Formular dieser Seite."));
 
-  // The form is filled in from a link's query or from "Neu berechnen".
-  const auto gelesen = FormularLesen(senden ? koerper : abfrage);
+  // The form is filled in from a link's query, from "Neu berechnen" or from "Weitere Zeile".
+  const auto gelesen = FormularbogenLesen(senden ? koerper : abfrage);
   if (const auto* fehler = std::get_if<TFormfehler>(&gelesen)) return Unlesbar(*fehler);
-  const TAngaben& angaben = std::get<TAngaben>(gelesen);
-  if (pfad == "/") return Seite(200, FormularSeite(angaben));
+  const TFormular& formular = std::get<TFormular>(gelesen);
+  if (pfad == "/") return Seite(200, FormularSeite(formular));
 
-  const std::vector<TProblem> probleme = AngabenPruefen(angaben, ',');
-  if (!probleme.empty()) return Seite(422, FormularSeite(angaben, probleme));
-  TDokument dok = AuswertungErstellen(angaben, Haldenfurt(), TZahlenformat{','});
-  if (auswertung) return Seite(200, ErgebnisSeite(angaben, dok));
+  const TMietspiegel& mietspiegel = Haldenfurt();
+  const bool mitErhoehung = ErhoehungAngegeben(formular);
+  const TMieterhoehungstexte texte = Erhoehungstexte(formular, mietspiegel.KappungsgrenzeProzent);
+  const std::vector<TProblem> probleme = AngabenPruefen(formular.Angaben, ',');
+  if (!probleme.empty()) {
+    // The check's own faults are shown at once; only its range waits for the evaluation.
+    std::vector<TEingabefehler> fehler;
+    if (mitErhoehung) {
+      auto vorab = MieterhoehungLesen(texte, std::nullopt, ',');
+      if (auto* liste = std::get_if<std::vector<TEingabefehler>>(&vorab))
+        fehler = std::move(*liste);
+    }
+    return Seite(422, FormularSeite(formular, probleme, fehler));
+  }
+  const TZahlenformat format{','};
+  const TAuswertung berechnet = AuswertungBerechnen(formular.Angaben, mietspiegel, format);
+  std::optional<TMieterhoehungsergebnis> erhoehung;
+  if (mitErhoehung) {
+    // As the tool does it: read with the printed range, then compute.
+    const TMieterhoehungGelesen lesung =
+        MieterhoehungLesen(texte, GedruckteGesamtspanne(berechnet), ',');
+    TMieterhoehungBerechnet ergebnis =
+        std::holds_alternative<TMieterhoehungsangaben>(lesung)
+            ? MieterhoehungBerechnen(std::get<TMieterhoehungsangaben>(lesung), ',')
+            : TMieterhoehungBerechnet(std::get<std::vector<TEingabefehler>>(lesung));
+    if (const auto* fehler = std::get_if<std::vector<TEingabefehler>>(&ergebnis))
+      return Seite(422, FormularSeite(formular, {}, *fehler));
+    erhoehung = std::get<TMieterhoehungsergebnis>(std::move(ergebnis));
+  }
+  TDokument dok = AuswertungSchreiben(berechnet, mietspiegel, format, erhoehung);
+  if (auswertung) return Seite(200, ErgebnisSeite(formular, dok));
   TAntwort a;
   a.Inhaltstyp = "application/pdf";
   a.Kopfzeilen.emplace_back("Content-Disposition",

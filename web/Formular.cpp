@@ -1,14 +1,37 @@
 #include "web/Formular.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kFeldnamen = {
+// The fields before the change rows, in the order of their numbers in FormularbogenLesen.
+constexpr std::array<std::string_view, 15> kFeste = {
     "baualter",    "wohnlage",          "modernisierung", "bad",
-    "ausstattung", "isolierverglasung", "wohnflaeche",    "miete"};
-// The rent-increase check's fields join this list once the core offers it.
+    "ausstattung", "isolierverglasung", "wohnflaeche",    "miete",
+    "mietbeginn",  "anfangsmiete",      "zugang",         "verlangt",
+    "verlangt_ab", "kappungsgrenze",    "weitere_zeile"};
+constexpr std::array<std::string_view, 3> kZeilenfelder = {"aenderung_datum_", "aenderung_miete_",
+                                                           "aenderung_art_"};
+
+std::string Zeilenfeld(size_t teil, int zeile) {
+  return std::string(kZeilenfelder[teil]) + std::to_string(zeile);
+}
+
+// Every name the form knows; a row's three fields follow the fixed ones.
+const std::vector<std::string>& Feldnamen() {
+  static const std::vector<std::string> namen = [] {
+    std::vector<std::string> n(kFeste.begin(), kFeste.end());
+    for (int zeile = 1; zeile <= kMeisteZeilen; ++zeile)
+      for (size_t teil = 0; teil < kZeilenfelder.size(); ++teil)
+        n.push_back(Zeilenfeld(teil, zeile));
+    return n;
+  }();
+  return namen;
+}
+
+bool Leer(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 std::optional<int> Hexziffer(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -118,9 +141,23 @@ std::string Feldwert(TBadModernisierung b) {
   return "";
 }
 
-std::variant<TAngaben, TFormfehler> FormularLesen(std::string_view kodiert) {
-  TAngaben a;
-  std::array<bool, kFeldnamen.size()> gesehen{};
+std::string Feldwert(TAenderungsart a) {
+  switch (a) {
+    case TAenderungsart::Erhoehung: return "erhoehung";
+    case TAenderungsart::Modernisierung: return "modernisierung";
+    case TAenderungsart::Senkung: return "senkung";
+  }
+  return "";
+}
+
+std::variant<TFormular, TFormfehler> FormularbogenLesen(std::string_view kodiert) {
+  TFormular formular;
+  TAngaben& a = formular.Angaben;
+  const std::vector<std::string>& feldnamen = Feldnamen();
+  std::vector<bool> gesehen(feldnamen.size());
+  std::array<TFormzeile, kMeisteZeilen> zeilen;
+  int hoechsteZeile = 0;
+  bool weitereZeile = false;
   size_t anfang = 0;
   while (anfang < kodiert.size()) {
     size_t ende = kodiert.find('&', anfang);
@@ -134,9 +171,9 @@ std::variant<TAngaben, TFormfehler> FormularLesen(std::string_view kodiert) {
     const std::optional<std::string> name = Dekodieren(paar.substr(0, gleich));
     const std::optional<std::string> wert = Dekodieren(paar.substr(gleich + 1));
     if (!name || !wert) return TFormfehler::KaputteKodierung;
-    size_t feld = 0;
-    while (feld < kFeldnamen.size() && kFeldnamen[feld] != *name) ++feld;
-    if (feld == kFeldnamen.size()) return TFormfehler::UnbekanntesFeld;
+    const size_t feld = static_cast<size_t>(std::find(feldnamen.begin(), feldnamen.end(), *name) -
+                                            feldnamen.begin());
+    if (feld == feldnamen.size()) return TFormfehler::UnbekanntesFeld;
     if (gesehen[feld]) return TFormfehler::DoppeltesFeld;
     gesehen[feld] = true;
     if (wert->size() > kLaengsterWert) return TFormfehler::ZuLang;
@@ -168,11 +205,63 @@ std::variant<TAngaben, TFormfehler> FormularLesen(std::string_view kodiert) {
       // Present when ticked, whatever the value; an empty one is not given.
       case 5: a.Isolierverglasung = !w.empty(); break;
       case 6: a.Wohnflaeche = *wert; break;
-      default: a.Miete = *wert; break;
+      case 7: a.Miete = *wert; break;
+      case 8: formular.Mietbeginn = *wert; break;
+      case 9: formular.Anfangsmiete = *wert; break;
+      case 10: formular.Zugang = *wert; break;
+      case 11: formular.Verlangt = *wert; break;
+      case 12: formular.VerlangtAb = *wert; break;
+      case 13:
+        if (w == "15" || w == "20")
+          formular.Kappungsgrenze = w == "15" ? 15 : 20;
+        else
+          gueltig = w.empty();
+        break;
+      case 14: weitereZeile = !w.empty(); break;
+      default: {
+        const size_t zeile = (feld - kFeste.size()) / kZeilenfelder.size();
+        const size_t teil = (feld - kFeste.size()) % kZeilenfelder.size();
+        hoechsteZeile = std::max(hoechsteZeile, static_cast<int>(zeile) + 1);
+        TFormzeile& z = zeilen[zeile];
+        if (teil == 0)
+          z.Datum = *wert;
+        else if (teil == 1)
+          z.Miete = *wert;
+        else
+          setzen(z.Art, Option(w, {TAenderungsart::Erhoehung, TAenderungsart::Modernisierung,
+                                   TAenderungsart::Senkung}));
+      }
     }
     if (!gueltig) return TFormfehler::UnzulaessigerWert;
   }
-  return a;
+  for (const TFormzeile& z : zeilen)
+    if (!Leer(z.Datum) || !Leer(z.Miete)) formular.Aenderungen.push_back(z);
+  formular.Zeilen =
+      std::min(kMeisteZeilen, std::max(kAnfangsZeilen, hoechsteZeile) + (weitereZeile ? 1 : 0));
+  return formular;
+}
+
+std::variant<TAngaben, TFormfehler> FormularLesen(std::string_view kodiert) {
+  auto gelesen = FormularbogenLesen(kodiert);
+  if (const auto* fehler = std::get_if<TFormfehler>(&gelesen)) return *fehler;
+  return std::get<TFormular>(gelesen).Angaben;
+}
+
+bool ErhoehungAngegeben(const TFormular& f) {
+  return !Leer(f.Mietbeginn) || !Leer(f.Anfangsmiete) || !f.Aenderungen.empty() ||
+         !Leer(f.Zugang) || !Leer(f.Verlangt) || !Leer(f.VerlangtAb);
+}
+
+TMieterhoehungstexte Erhoehungstexte(const TFormular& f, int prozent) {
+  TMieterhoehungstexte t;
+  t.Mietbeginn = f.Mietbeginn;
+  t.Anfangsmiete = f.Anfangsmiete;
+  for (const TFormzeile& z : f.Aenderungen) t.Aenderungen.push_back({z.Datum, z.Miete, z.Art});
+  t.Zugang = f.Zugang;
+  t.VerlangteMiete = f.Verlangt;
+  t.VerlangtAb = f.VerlangtAb;
+  t.KappungsgrenzeProzent = f.Kappungsgrenze.value_or(prozent);
+  return t;
 }
 
 const char* FormfehlerText(TFormfehler fehler) {
@@ -188,10 +277,47 @@ const char* FormfehlerText(TFormfehler fehler) {
   return "";
 }
 
+std::vector<std::pair<std::string, std::string>> Formularfelder(const TFormular& f) {
+  std::vector<std::pair<std::string, std::string>> felder;
+  const auto feld = [&](std::string name, std::string wert) {
+    if (!wert.empty()) felder.emplace_back(std::move(name), std::move(wert));
+  };
+  const TAngaben& a = f.Angaben;
+  feld("baualter", Feldwert(a.Baualter));
+  feld("wohnlage", Feldwert(a.Wohnlage));
+  feld("modernisierung", Feldwert(a.Modernisierung));
+  feld("bad", Feldwert(a.Bad));
+  feld("ausstattung", Feldwert(a.Ausstattung));
+  if (a.Isolierverglasung) feld("isolierverglasung", "ja");
+  feld("wohnflaeche", a.Wohnflaeche);
+  feld("miete", a.Miete);
+  feld("mietbeginn", f.Mietbeginn);
+  feld("anfangsmiete", f.Anfangsmiete);
+  for (size_t n = 0; n < f.Aenderungen.size(); ++n) {
+    const int zeile = static_cast<int>(n) + 1;
+    feld(Zeilenfeld(0, zeile), f.Aenderungen[n].Datum);
+    feld(Zeilenfeld(1, zeile), f.Aenderungen[n].Miete);
+    feld(Zeilenfeld(2, zeile), Feldwert(f.Aenderungen[n].Art));
+  }
+  // The number of rows shown travels as the last row's (empty) date.
+  if (f.Zeilen > std::max(kAnfangsZeilen, static_cast<int>(f.Aenderungen.size())))
+    felder.emplace_back(Zeilenfeld(0, f.Zeilen), "");
+  feld("zugang", f.Zugang);
+  feld("verlangt", f.Verlangt);
+  feld("verlangt_ab", f.VerlangtAb);
+  if (f.Kappungsgrenze) feld("kappungsgrenze", std::to_string(*f.Kappungsgrenze));
+  return felder;
+}
+
 std::string FormularKodieren(const TAngaben& a) {
+  TFormular f;
+  f.Angaben = a;
+  return FormularbogenKodieren(f);
+}
+
+std::string FormularbogenKodieren(const TFormular& f) {
   std::string aus;
   const auto anhaengen = [&](std::string_view name, std::string_view wert) {
-    if (wert.empty()) return;
     if (!aus.empty()) aus += '&';
     aus += name;
     aus += '=';
@@ -210,13 +336,6 @@ std::string FormularKodieren(const TAngaben& a) {
       }
     }
   };
-  anhaengen("baualter", Feldwert(a.Baualter));
-  anhaengen("wohnlage", Feldwert(a.Wohnlage));
-  anhaengen("modernisierung", Feldwert(a.Modernisierung));
-  anhaengen("bad", Feldwert(a.Bad));
-  anhaengen("ausstattung", Feldwert(a.Ausstattung));
-  if (a.Isolierverglasung) anhaengen("isolierverglasung", "ja");
-  anhaengen("wohnflaeche", a.Wohnflaeche);
-  anhaengen("miete", a.Miete);
+  for (const auto& [name, wert] : Formularfelder(f)) anhaengen(name, wert);
   return aus;
 }

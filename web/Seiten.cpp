@@ -1,7 +1,9 @@
 #include "web/Seiten.h"
 
 #include <array>
+#include <map>
 
+#include "core/Mietspiegel.h"
 #include "web/Formular.h"
 #include "web/StilvorlageDaten.h"
 
@@ -83,11 +85,14 @@ std::string Meldungstext(const TProblem& p) {
 }
 
 // The message beside a field, with the id its control names in aria-describedby.
-std::string FeldFehler(const TProblem* p, std::string_view name) {
-  if (!p) return "";
+std::string FeldFehlerText(const std::string& meldung, std::string_view name) {
+  if (meldung.empty()) return "";
   return "<p class=\"feldfehler\" id=\"" + std::string(name) +
-         "-fehler\"><span class=\"unsichtbar\">Fehler: </span>" + HtmlText(Meldungstext(*p)) +
-         "</p>\n";
+         "-fehler\"><span class=\"unsichtbar\">Fehler: </span>" + HtmlText(meldung) + "</p>\n";
+}
+
+std::string FeldFehler(const TProblem* p, std::string_view name) {
+  return p ? FeldFehlerText(Meldungstext(*p), name) : "";
 }
 
 template <size_t N>
@@ -122,35 +127,118 @@ std::string Fragegruppe(std::string_view name, std::string_view legende, const T
   return s;
 }
 
-std::string Textfeld(std::string_view name, std::string_view beschriftung, std::string_view einheit,
-                     const std::string& wert, const TProblem* problem, bool pflicht) {
-  std::string s = FeldFehler(problem, name);
+// A text field with its label, the unit after it (none when empty) and the
+// message `fehler` (none when empty). Dates get the numeric keyboard, amounts the decimal one.
+std::string Eingabefeld(std::string_view name, std::string_view beschriftung,
+                        std::string_view einheit, const std::string& wert,
+                        const std::string& fehler, bool pflicht, bool datum = false) {
+  std::string s = FeldFehlerText(fehler, name);
   s += "<label for=\"" + std::string(name) + "\">" + HtmlText(beschriftung) + "</label>\n";
-  s += "<div class=\"zahl\"><input type=\"text\" inputmode=\"decimal\" name=\"" +
-       std::string(name) + "\" id=\"" + std::string(name) + "\" value=\"" + HtmlText(wert) +
-       "\" maxlength=\"" + std::to_string(kLaengsterWert) + "\" autocomplete=\"off\"";
+  s += "<div class=\"zahl\"><input type=\"text\" inputmode=\"" +
+       std::string(datum ? "numeric" : "decimal") + "\" name=\"" + std::string(name) + "\" id=\"" +
+       std::string(name) + "\" value=\"" + HtmlText(wert) + "\" maxlength=\"" +
+       std::to_string(kLaengsterWert) + "\" autocomplete=\"off\"";
   if (pflicht) s += " aria-required=\"true\"";
-  if (problem) s += " aria-invalid=\"true\" aria-describedby=\"" + std::string(name) + "-fehler\"";
-  s += "> <span>" + HtmlText(einheit) + "</span></div>\n";
+  if (!fehler.empty())
+    s += " aria-invalid=\"true\" aria-describedby=\"" + std::string(name) + "-fehler\"";
+  s += ">";
+  if (!einheit.empty()) s += " <span>" + HtmlText(einheit) + "</span>";
+  s += "</div>\n";
   return s;
 }
 
-// Every answer as a hidden field, so that a button can send the sheet on.
-std::string VersteckteFelder(const TAngaben& a) {
-  std::string s;
-  const auto feld = [&](std::string_view name, const std::string& wert) {
-    if (!wert.empty())
-      s += "<input type=\"hidden\" name=\"" + std::string(name) + "\" value=\"" + HtmlText(wert) +
-           "\">\n";
+std::string Textfeld(std::string_view name, std::string_view beschriftung, std::string_view einheit,
+                     const std::string& wert, const TProblem* problem, bool pflicht) {
+  return Eingabefeld(name, beschriftung, einheit, wert, problem ? Meldungstext(*problem) : "",
+                     pflicht);
+}
+
+constexpr std::array<std::pair<TAenderungsart, std::string_view>, 3> kAenderungsarten = {
+    {{TAenderungsart::Erhoehung, "Erhöhung oder Vereinbarung"},
+     {TAenderungsart::Modernisierung, "Modernisierung"},
+     {TAenderungsart::Senkung, "Senkung"}}};
+
+// The optional rent-increase check: the texts as typed, every message beside its field.
+std::string Erhoehungsgruppe(const TFormular& f, const std::vector<TEingabefehler>& fehler) {
+  std::map<std::string, std::string> meldungen;  // by field id
+  for (const TEingabefehler& e : fehler) {
+    std::string& m = meldungen[FeldId(e)];
+    m += (m.empty() ? "" : " ") + e.Meldung;
+  }
+  const auto meldung = [&](const std::string& id) {
+    const auto it = meldungen.find(id);
+    return it == meldungen.end() ? std::string() : it->second;
   };
-  feld("baualter", Feldwert(a.Baualter));
-  feld("wohnlage", Feldwert(a.Wohnlage));
-  feld("modernisierung", Feldwert(a.Modernisierung));
-  feld("bad", Feldwert(a.Bad));
-  feld("ausstattung", Feldwert(a.Ausstattung));
-  feld("isolierverglasung", a.Isolierverglasung ? "ja" : "");
-  feld("wohnflaeche", a.Wohnflaeche);
-  feld("miete", a.Miete);
+  std::string s =
+      "<fieldset id=\"frage-erhoehung\">\n<legend>Prüfung einer Mieterhöhung "
+      "(freiwillig)</legend>\n"
+      "<p class=\"hinweis\">Verlangt Ihr Vermieter, dass Sie einer höheren Miete bis zur "
+      "ortsüblichen Vergleichsmiete zustimmen? Dann füllen Sie diesen Teil aus, sonst lassen Sie "
+      "ihn leer. Nötig sind der Mietbeginn mit der Miete bei Mietbeginn, der Zugang des "
+      "Erhöhungsverlangens und die verlangte Miete. Daten schreiben Sie als TT.MM.JJJJ, zum "
+      "Beispiel „01.09.2025“, Beträge mit Komma, zum Beispiel „600,00“.</p>\n";
+  s += Eingabefeld("mietbeginn", "Mietbeginn (TT.MM.JJJJ)", "", f.Mietbeginn, meldung("mietbeginn"),
+                   false, true);
+  s += Eingabefeld("anfangsmiete", "Miete bei Mietbeginn (Nettokaltmiete)", "Euro im Monat",
+                   f.Anfangsmiete, meldung("anfangsmiete"), false);
+  s +=
+      "<fieldset id=\"aenderungen\">\n<legend>Spätere Änderungen der Nettokaltmiete, die älteste "
+      "zuerst</legend>\n<p class=\"hinweis\">Leere Zeilen bleiben unberücksichtigt. Eine Minderung "
+      "wegen Mängeln gehört nicht hierher.</p>\n";
+  for (int zeile = 1; zeile <= f.Zeilen; ++zeile) {
+    const std::string nummer = std::to_string(zeile);
+    const size_t index = static_cast<size_t>(zeile - 1);
+    const TFormzeile z = index < f.Aenderungen.size() ? f.Aenderungen[index] : TFormzeile{};
+    const std::string datum = "aenderung_datum_" + nummer;
+    const std::string miete = "aenderung_miete_" + nummer;
+    const std::string art = "aenderung_art_" + nummer;
+    s += "<div class=\"zeile\" id=\"zeile-" + nummer + "\">\n";
+    s += Eingabefeld(datum, "Datum der Änderung " + nummer + " (TT.MM.JJJJ)", "", z.Datum,
+                     meldung(datum), false, true);
+    s += Eingabefeld(miete, "Neue Miete der Änderung " + nummer, "Euro im Monat", z.Miete,
+                     meldung(miete), false);
+    s += "<label for=\"" + art + "\">Art der Änderung ";
+    s += nummer + "</label>\n<div><select name=\"";
+    s += art + "\" id=\"";
+    s += art + "\">\n";
+    for (const auto& [wert, text] : kAenderungsarten)
+      s += "<option value=\"" + Feldwert(wert) + "\"" + (wert == z.Art ? " selected" : "") + ">" +
+           HtmlText(text) + "</option>\n";
+    s += "</select></div>\n</div>\n";
+  }
+  // Without script: the form comes back with one row more. The fragment
+  // names the row, not its first field, so that Tab goes on to that field.
+  if (f.Zeilen < kMeisteZeilen)
+    s += "<div class=\"knoepfe\"><button type=\"submit\" class=\"nebenknopf\" "
+         "name=\"weitere_zeile\" value=\"ja\" formaction=\"/#zeile-" +
+         std::to_string(f.Zeilen + 1) + "\">Weitere Zeile</button></div>\n";
+  s += "</fieldset>\n";
+  s += Eingabefeld("zugang", "Zugang des Erhöhungsverlangens (TT.MM.JJJJ)", "", f.Zugang,
+                   meldung("zugang"), false, true);
+  s += "<p class=\"hinweis\">Der Tag, an dem das Schreiben Sie erreicht hat.</p>\n";
+  s += Eingabefeld("verlangt", "Verlangte Miete (Nettokaltmiete)", "Euro im Monat", f.Verlangt,
+                   meldung("verlangt"), false);
+  s += Eingabefeld("verlangt_ab", "Verlangt ab (TT.MM.JJJJ, falls im Schreiben genannt)", "",
+                   f.VerlangtAb, meldung("verlangt_ab"), false, true);
+  const int prozent = f.Kappungsgrenze.value_or(Haldenfurt().KappungsgrenzeProzent);
+  s += "<fieldset id=\"kappungsgrenze\">\n<legend>Kappungsgrenze</legend>\n" +
+       FeldFehlerText(meldung("kappungsgrenze-20"), "kappungsgrenze");
+  for (const auto& [wert, text] : std::array<std::pair<int, std::string_view>, 2>{
+           {{20, "20 %"}, {15, "15 % (nach Landesverordnung)"}}}) {
+    const std::string id = "kappungsgrenze-" + std::to_string(wert);
+    s += "<div class=\"wahl\">\n<input type=\"radio\" name=\"kappungsgrenze\" id=\"" + id +
+         "\" value=\"" + std::to_string(wert) + "\"" + (wert == prozent ? " checked" : "") + ">\n";
+    s += "<label for=\"" + id + "\">" + HtmlText(text) + "</label>\n</div>\n";
+  }
+  s += "</fieldset>\n</fieldset>\n";
+  return s;
+}
+
+// Every answer as a hidden field, so that a button can send the form on.
+std::string VersteckteFelder(const TFormular& f) {
+  std::string s;
+  for (const auto& [name, wert] : Formularfelder(f))
+    s += "<input type=\"hidden\" name=\"" + name + "\" value=\"" + HtmlText(wert) + "\">\n";
   return s;
 }
 
@@ -185,10 +273,38 @@ std::string FeldId(const TProblem& p) {
   return "";
 }
 
+std::string FeldId(const TEingabefehler& e) {
+  const std::string zeile = std::to_string(e.Zeile + 1);
+  switch (e.Feld) {
+    case TErhoehungsfeld::Mietbeginn: return "mietbeginn";
+    case TErhoehungsfeld::Anfangsmiete: return "anfangsmiete";
+    case TErhoehungsfeld::AenderungDatum: return "aenderung_datum_" + zeile;
+    case TErhoehungsfeld::AenderungMiete: return "aenderung_miete_" + zeile;
+    case TErhoehungsfeld::Zugang: return "zugang";
+    case TErhoehungsfeld::VerlangteMiete: return "verlangt";
+    case TErhoehungsfeld::VerlangtAb: return "verlangt_ab";
+    // The range comes from the evaluation, never from the form; its
+    // messages lead to the check as a whole.
+    case TErhoehungsfeld::SpanneUnten:
+    case TErhoehungsfeld::SpanneOben: return "mietbeginn";
+    case TErhoehungsfeld::Kappungsgrenze: return "kappungsgrenze-20";
+  }
+  return "";
+}
+
 std::string FormularSeite(const TAngaben& a, const std::vector<TProblem>& probleme) {
-  std::string s = Kopf(probleme.empty() ? "Ihre Angaben" : "Fehler in Ihren Angaben");
+  TFormular f;
+  f.Angaben = a;
+  return FormularSeite(f, probleme);
+}
+
+std::string FormularSeite(const TFormular& f, const std::vector<TProblem>& probleme,
+                          const std::vector<TEingabefehler>& fehler) {
+  const TAngaben& a = f.Angaben;
+  const bool mitFehlern = !probleme.empty() || !fehler.empty();
+  std::string s = Kopf(mitFehlern ? "Fehler in Ihren Angaben" : "Ihre Angaben");
   s += "<h1>Mietspiegel für die Stadt Haldenfurt</h1>\n";
-  if (!probleme.empty()) {
+  if (mitFehlern) {
     s += "<section class=\"fehlerliste\" aria-labelledby=\"fehlerliste-titel\">\n"
          "<h2 id=\"fehlerliste-titel\">Bitte prüfen Sie Ihre Angaben</h2>\n";
     if (AntwortFehlt(probleme)) s += "<p>" + HtmlText(kAngabenUnvollstaendig) + "</p>\n";
@@ -196,11 +312,17 @@ std::string FormularSeite(const TAngaben& a, const std::vector<TProblem>& proble
     for (const TProblem& p : probleme)
       s += "<li><a href=\"#" + FeldId(p) + "\">" + HtmlText(FrageName(p.Frage)) + ": " +
            HtmlText(Meldungstext(p)) + "</a></li>\n";
+    for (const TEingabefehler& e : fehler)
+      s += "<li><a href=\"#" + FeldId(e) + "\">" + HtmlText(e.Meldung) + "</a></li>\n";
     s += "</ul>\n</section>\n";
   }
   s += "<p>Beantworten Sie die fünf Fragen zu Ihrer Wohnung. Dezimalzahlen schreiben Sie mit "
        "Komma, zum Beispiel „72,5“.</p>\n"
-       "<form method=\"post\" action=\"/auswertung\" novalidate>\n";
+       "<form method=\"post\" action=\"/auswertung\" novalidate>\n"
+       // Enter in a field presses the form's first button: it must evaluate,
+       // not add a row of the check below. Hidden from eyes, tab and screen readers.
+       "<button type=\"submit\" class=\"unsichtbar\" tabindex=\"-1\" "
+       "aria-hidden=\"true\">Auswerten</button>\n";
 
   const TProblem* modernisierung = ProblemZu(probleme, TFrage::Modernisierung);
   const bool badFehlt = modernisierung && modernisierung->Art == TProblemart::BadFehlt;
@@ -240,8 +362,7 @@ std::string FormularSeite(const TAngaben& a, const std::vector<TProblem>& proble
                   Textfeld("miete", "Ihre jetzige Nettokaltmiete (ohne Betriebs- und Heizkosten)",
                            "Euro im Monat", a.Miete, ProblemZu(probleme, TFrage::Miete), false) +
                       "<p class=\"erklaerung\">Ohne Angabe wird die Miete nicht verglichen.</p>\n");
-  // Place for the optional rent-increase check (start, changes as repeatable
-  // rows, receipt, rent asked for, date, cap), once the core offers it.
+  s += Erhoehungsgruppe(f, fehler);
   s += "<div class=\"knoepfe\"><button type=\"submit\">Auswerten</button></div>\n"
        "</form>\n";
   s += kFuss;
@@ -249,6 +370,12 @@ std::string FormularSeite(const TAngaben& a, const std::vector<TProblem>& proble
 }
 
 std::string ErgebnisSeite(const TAngaben& a, const TDokument& dok) {
+  TFormular f;
+  f.Angaben = a;
+  return ErgebnisSeite(f, dok);
+}
+
+std::string ErgebnisSeite(const TFormular& f, const TDokument& dok) {
   std::string s = Kopf("Auswertung");
   s += "<h1>Auswertung Ihrer Angaben:</h1>\n<div class=\"auswertung\">\n";
   for (const TAbsatz& absatz : dok.Absaetze()) {
@@ -263,7 +390,7 @@ std::string ErgebnisSeite(const TAngaben& a, const TDokument& dok) {
     }
   }
   s += "</div>\n<div class=\"knoepfe\">\n";
-  const std::string felder = VersteckteFelder(a);
+  const std::string felder = VersteckteFelder(f);
   s += "<form method=\"post\" action=\"/\">\n" + felder +
        "<button type=\"submit\">Neu berechnen</button>\n</form>\n";
   s += "<form method=\"post\" action=\"/auswertung.pdf\">\n" + felder +

@@ -13,12 +13,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const std::string_view koerper(reinterpret_cast<const char*>(daten), groesse);
-  const auto gelesen = FormularLesen(koerper);
-  const bool lesbar = std::holds_alternative<TAngaben>(gelesen);
+  const auto gelesen = FormularbogenLesen(koerper);
+  const bool lesbar = std::holds_alternative<TFormular>(gelesen);
+  Pruefen(std::holds_alternative<TAngaben>(FormularLesen(koerper)) == lesbar);
   if (lesbar) {
-    const TAngaben& a = std::get<TAngaben>(gelesen);
-    const auto wieder = FormularLesen(FormularKodieren(a));
-    Pruefen(std::holds_alternative<TAngaben>(wieder) && std::get<TAngaben>(wieder) == a);
+    const TFormular& f = std::get<TFormular>(gelesen);
+    Pruefen(f.Zeilen >= kAnfangsZeilen && f.Zeilen <= kMeisteZeilen &&
+            f.Aenderungen.size() <= static_cast<size_t>(f.Zeilen));
+    const auto wieder = FormularbogenLesen(FormularbogenKodieren(f));
+    Pruefen(std::holds_alternative<TFormular>(wieder) && std::get<TFormular>(wieder) == f);
   }
   for (const char* pfad : {"/auswertung", "/auswertung.pdf", "/"}) {
     const TAntwort antwort =

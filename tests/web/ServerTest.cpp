@@ -15,11 +15,20 @@
 #include "Webserver.h"
 #include "core/Angabenpruefung.h"
 #include "web/Antworten.h"
+#include "web/Formular.h"
 
 namespace {
 
 const std::string kVollstaendig =
     "baualter=1&wohnlage=3&modernisierung=voll&bad=nach1990&ausstattung=3&wohnflaeche=120";
+
+// The worked example of the rent-increase check, with the cap at 15 %.
+const std::string kMieterhoehung =
+    "&mietbeginn=01.09.2022&anfangsmiete=480%2C00&aenderung_datum_1=01.03.2024&"
+    "aenderung_miete_1=528%2C00&aenderung_art_1=erhoehung&aenderung_datum_2=01.01.2025&"
+    "aenderung_miete_2=558%2C00&aenderung_art_2=modernisierung&aenderung_datum_3=&"
+    "aenderung_miete_3=&aenderung_art_3=erhoehung&zugang=10.06.2025&verlangt=600%2C00&"
+    "verlangt_ab=&kappungsgrenze=15";
 
 class Webseiten : public testing::Test {
 protected:
@@ -117,9 +126,86 @@ INSTANTIATE_TEST_SUITE_P(Alle, Seitenfaelle, testing::Values(
     TSeitenfall{"UeberlangerWert", "POST", "/auswertung", "wohnflaeche=" + std::string(65, '7'),
                 400, kHtml, "zu lang", ""},
     TSeitenfall{"KaputteAbfrage", "GET", "/?baualter=%", {}, 400, kHtml, "nicht richtig kodiert",
-                ""}),
+                ""},
+    TSeitenfall{"FormularMitMieterhoehung", "GET", "/", {}, 200, kHtml,
+                "<legend>Prüfung einer Mieterhöhung (freiwillig)</legend>", ""},
+    TSeitenfall{"Mieterhoehung", "POST", "/auswertung", kVollstaendig + kMieterhoehung, 200, kHtml,
+                "Die Kappungsgrenze liegt damit bei 582,00 Euro (480,00 Euro zuzüglich 15 %", ""},
+    TSeitenfall{"MieterhoehungAbschnitt", "POST", "/auswertung", kVollstaendig + kMieterhoehung,
+                200, kHtml, "<p class=\"fett\"><strong>Prüfung der Mieterhöhung</strong></p>", ""},
+    TSeitenfall{"MieterhoehungBleibtBeiNeuBerechnen", "POST", "/auswertung",
+                kVollstaendig + kMieterhoehung, 200, kHtml,
+                "<input type=\"hidden\" name=\"aenderung_art_2\" value=\"modernisierung\">", ""},
+    TSeitenfall{"MieterhoehungPdf", "POST", "/auswertung.pdf", kVollstaendig + kMieterhoehung, 200,
+                "application/pdf", "%PDF-", ""},
+    TSeitenfall{"MieterhoehungOhneVerlangt", "POST", "/auswertung",
+                kVollstaendig + "&mietbeginn=01.09.2022&anfangsmiete=480&zugang=10.06.2025", 422,
+                kHtml, "<li><a href=\"#verlangt\">„Verlangte Miete“ fehlt.</a></li>", ""},
+    TSeitenfall{"MieterhoehungNurZeile", "POST", "/auswertung.pdf",
+                kVollstaendig + "&aenderung_miete_4=500", 422, kHtml,
+                "<a href=\"#aenderung_datum_1\">„Datum der Änderung 1“ fehlt.</a>", ""},
+    TSeitenfall{"MieterhoehungFalschesDatum", "POST", "/auswertung",
+                kVollstaendig + "&mietbeginn=29.02.2023&anfangsmiete=480&zugang=10.06.2025&"
+                "verlangt=600", 422, kHtml,
+                "<a href=\"#mietbeginn\">„Mietbeginn“ ist kein gültiges Datum. Schreiben Sie es "
+                "als TT.MM.JJJJ, zum Beispiel „01.09.2025“.</a>", ""},
+    TSeitenfall{"MieterhoehungFehlerBeimFeld", "POST", "/auswertung",
+                kVollstaendig + "&mietbeginn=01.09.2022&anfangsmiete=480&zugang=10.06.2025&"
+                "verlangt=6.00", 422, kHtml,
+                "<p class=\"feldfehler\" id=\"verlangt-fehler\">", ""},
+    TSeitenfall{"MieterhoehungNebenFehlendenAngaben", "POST", "/auswertung",
+                "baualter=1&zugang=10.06.2025", 422, kHtml,
+                "<a href=\"#mietbeginn\">„Mietbeginn“ fehlt.</a>", ""},
+    TSeitenfall{"NurKappungsgrenzeIstKeinePruefung", "POST", "/auswertung",
+                kVollstaendig + "&kappungsgrenze=15", 200, kHtml, "IV. Mietspanne", ""},
+    TSeitenfall{"KappungsgrenzeUnzulaessig", "POST", "/auswertung",
+                kVollstaendig + kMieterhoehung.substr(0, kMieterhoehung.size() - 2) + "10", 400,
+                kHtml, "unzulässigen Wert", ""},
+    TSeitenfall{"ZeileZuViel", "POST", "/", "aenderung_datum_21=01.01.2024", 400, kHtml,
+                "unbekanntes Feld", ""}),
     [](const testing::TestParamInfo<TSeitenfall>& fall) { return std::string(fall.param.Name); });
 // clang-format on
+
+TEST_F(Webseiten, OhneMieterhoehungKeinAbschnitt) {
+  const THttpAntwort a = Http(Port(), "POST", "/auswertung", kVollstaendig);
+  EXPECT_EQ(a.Status, 200);
+  EXPECT_EQ(a.Inhalt.find("Prüfung der Mieterhöhung"), std::string::npos);
+}
+
+// "Weitere Zeile" posts the whole form to "/": it comes back with every
+// value and one row more, and the button's fragment leads to the new row.
+TEST_F(Webseiten, WeitereZeileBehaeltDieWerteUndFuegtEineZeileAn) {
+  const THttpAntwort a = Http(
+      Port(), "POST", "/", kVollstaendig + kMieterhoehung + "&aenderung_datum_5=&weitere_zeile=ja");
+  EXPECT_EQ(a.Status, 200);
+  for (const char* stueck :
+       {"id=\"bad-nach1990\" value=\"nach1990\" checked", "id=\"mietbeginn\" value=\"01.09.2022\"",
+        "id=\"anfangsmiete\" value=\"480,00\"", "id=\"aenderung_datum_2\" value=\"01.01.2025\"",
+        "id=\"aenderung_miete_2\" value=\"558,00\"",
+        "<option value=\"modernisierung\" selected>Modernisierung</option>",
+        "id=\"zugang\" value=\"10.06.2025\"", "id=\"verlangt\" value=\"600,00\"",
+        "id=\"kappungsgrenze-15\" value=\"15\" checked", "id=\"aenderung_datum_6\" value=\"\"",
+        "formaction=\"/#zeile-7\""})
+    EXPECT_NE(a.Inhalt.find(stueck), std::string::npos) << stueck;
+  EXPECT_EQ(a.Inhalt.find("id=\"aenderung_datum_7\""), std::string::npos);
+  EXPECT_EQ(a.Inhalt.find("fehlerliste"), std::string::npos);
+
+  // At the most rows the button is gone.
+  const THttpAntwort voll = Http(Port(), "POST", "/", "aenderung_datum_20=&weitere_zeile=ja");
+  EXPECT_NE(voll.Inhalt.find("id=\"aenderung_datum_20\""), std::string::npos);
+  EXPECT_EQ(voll.Inhalt.find("Weitere Zeile"), std::string::npos);
+}
+
+TEST_F(Webseiten, GroesstesFormularBekommtKein413) {
+  std::string lang;
+  while (lang.size() + 3 <= kLaengsterWert) lang += "€";
+  TFormular f;
+  f.Angaben.Wohnflaeche = f.Angaben.Miete = lang;
+  f.Mietbeginn = f.Anfangsmiete = f.Zugang = f.Verlangt = f.VerlangtAb = lang;
+  f.Aenderungen.assign(kMeisteZeilen, TFormzeile{lang, lang, TAenderungsart::Senkung});
+  const THttpAntwort a = Http(Port(), "POST", "/auswertung", FormularbogenKodieren(f));
+  EXPECT_EQ(a.Status, 422);
+}
 
 TEST_F(Webseiten, JedeAntwortTraegtDieSicherheitskopfzeilen) {
   const std::vector<std::pair<std::string, std::optional<std::string>>> anfragen = {

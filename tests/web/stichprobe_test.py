@@ -82,10 +82,53 @@ def angabensatz(zufall, trenn=","):
     return felder
 
 
+# Answer sets with the rent-increase check, each compared like the others:
+# the worked example, the cap from the index, a void request, a Senkung, a
+# later date asked for, a rent typed on the sheet that differs.
+GRUND = {"baualter": "3", "wohnlage": "2", "modernisierung": "keine", "ausstattung": "3",
+         "wohnflaeche": "72,5"}
+BEISPIEL = {"mietbeginn": "01.09.2022", "anfangsmiete": "480,00",
+            "aenderung_datum_1": "01.03.2024", "aenderung_miete_1": "528,00",
+            "aenderung_art_1": "erhoehung", "aenderung_datum_2": "01.01.2025",
+            "aenderung_miete_2": "558,00", "aenderung_art_2": "modernisierung",
+            "zugang": "10.06.2025", "verlangt": "600,00"}
+ERHOEHUNGEN = [
+    dict(GRUND, **BEISPIEL, kappungsgrenze="15"),
+    dict(GRUND, **BEISPIEL, verlangt_ab="01.12.2025"),
+    dict(GRUND, baualter="1", wohnlage="3", wohnflaeche="120", mietbeginn="01.09.2024",
+         anfangsmiete="500", zugang="31.08.2025", verlangt="550,50"),
+    dict(GRUND, mietbeginn="15.01.2015", anfangsmiete="300", aenderung_datum_1="01.02.2020",
+         aenderung_miete_1="290", aenderung_art_1="senkung", zugang="28.03.2025",
+         verlangt="320", miete="310"),
+    dict(GRUND, baualter="6", wohnlage="3", ausstattung="3", modernisierung="voll",
+         bad="nach1990", isolierverglasung="ja", mietbeginn="29.02.2020", anfangsmiete="400",
+         aenderung_datum_1="31.03.2023", aenderung_miete_1="420", aenderung_art_1="erhoehung",
+         zugang="15.12.2025", verlangt="450", kappungsgrenze="20"),
+]
+# Check answers the tool refuses with exit 2: the web shows the same message.
+ERHOEHUNGSFEHLER = [
+    dict(GRUND, mietbeginn="01.09.2022", anfangsmiete="480", zugang="01.08.2022", verlangt="500"),
+    dict(GRUND, **BEISPIEL, verlangt_ab="01.06.2025"),
+    dict(GRUND, mietbeginn="31.02.2022", anfangsmiete="480", zugang="10.06.2025", verlangt="500"),
+]
+ART = {"erhoehung": "--erhoehung", "modernisierung": "--modernisierung-ab",
+       "senkung": "--senkung"}
+
+
 def werkzeug_argumente(felder):
     argumente = [WERKZEUG, "--dezimaltrennzeichen", ","]
+    if "mietbeginn" in felder:
+        argumente += ["--mietbeginn", felder["mietbeginn"] + "=" + felder["anfangsmiete"]]
+    zeile = 1
+    while f"aenderung_datum_{zeile}" in felder:
+        argumente += [ART[felder.get(f"aenderung_art_{zeile}", "erhoehung")],
+                      felder[f"aenderung_datum_{zeile}"] + "=" + felder[f"aenderung_miete_{zeile}"]]
+        zeile += 1
     for name, wert in felder.items():
-        argumente += ["--isolierverglasung"] if name == "isolierverglasung" else ["--" + name, wert]
+        if name in ("mietbeginn", "anfangsmiete") or name.startswith("aenderung_"):
+            continue
+        argumente += ["--isolierverglasung"] if name == "isolierverglasung" else \
+            ["--" + name.replace("_", "-"), wert]
     return argumente
 
 
@@ -161,6 +204,24 @@ def pruefe_punkt(port, felder, nummer):
     return fehler
 
 
+def pruefe_erhoehungsfehler(port, felder, nummer):
+    """Bad check answers: the tool exits 2, the web shows each of its messages."""
+    status, seite = senden(port, "/auswertung", felder)
+    ergebnis = subprocess.run(werkzeug_argumente(felder), capture_output=True,
+                              env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    seite = seite.decode()
+    fehler = []
+    if status != 422 or ergebnis.returncode != 2:
+        fehler.append(f"Erhöhung {nummer}: Status {status}, Werkzeug {ergebnis.returncode}")
+    meldungen = re.findall(r"^mietspiegel-auswertung: („.*)$", ergebnis.stderr.decode(), re.M)
+    if not meldungen:
+        fehler.append(f"Erhöhung {nummer}: das Werkzeug meldet nichts: {ergebnis.stderr}")
+    for meldung in meldungen:
+        if meldung not in seite:
+            fehler.append(f"Erhöhung {nummer}: {meldung} fehlt auf der Seite")
+    return fehler
+
+
 def main():
     zufall = random.Random(20)
     saetze = [angabensatz(zufall) for _ in range(ANZAHL)]
@@ -189,14 +250,20 @@ def main():
                 concurrent.futures.ThreadPoolExecutor(max(2, os.cpu_count() or 2)) as pool:
             auftraege = [pool.submit(pruefe_satz, port, f, i, ordner) for i, f in enumerate(saetze)]
             auftraege += [pool.submit(pruefe_punkt, port, f, i) for i, f in enumerate(punkte)]
+            # Numbered so that every one is also compared by its styles and as pictures.
+            auftraege += [pool.submit(pruefe_satz, port, f, -MIT_STIL_JEDER * (i + 1), ordner)
+                          for i, f in enumerate(ERHOEHUNGEN)]
+            auftraege += [pool.submit(pruefe_erhoehungsfehler, port, f, i)
+                          for i, f in enumerate(ERHOEHUNGSFEHLER)]
             for auftrag in auftraege:
                 fehler += auftrag.result()
     finally:
         server.terminate()
         server.wait(timeout=10)
     mit_miete = sum("miete" in s for s in saetze)
-    print(f"{len(saetze)} Angabensätze ({mit_miete} mit Miete) und {len(punkte)} mit Punkt "
-          f"verglichen, {ALS_BILD} PDFs auch als Bild: {len(fehler)} Abweichungen")
+    print(f"{len(saetze)} Angabensätze ({mit_miete} mit Miete), {len(punkte)} mit Punkt, "
+          f"{len(ERHOEHUNGEN)} mit Prüfung einer Mieterhöhung und {len(ERHOEHUNGSFEHLER)} mit "
+          f"Fehlern darin verglichen, {ALS_BILD} PDFs auch als Bild: {len(fehler)} Abweichungen")
     for f in fehler[:20]:
         print(f)
     sys.exit(1 if fehler else 0)

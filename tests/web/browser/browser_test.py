@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """mietspiegel-web in Debian's Chromium, by keyboard only: answer the form,
-trigger the error summary, get the evaluation, download the PDF; axe-core on
+trigger the error summary, get the evaluation, download the PDF, fill in the
+rent-increase check with one more row and evaluate it; axe-core on
 each page, no sideways scrolling at 360 px, visible focus, the print
 stylesheet; screenshots at 1280 and 360 px wide.
 
@@ -212,10 +213,68 @@ def main():
             gewaehlt = treiber.execute_script(
                 "return [...document.querySelectorAll('input:checked')].map(e => e.id);")
             pruefen(gewaehlt == ["baualter-3", "wohnlage-3", "modernisierung-voll", "bad-nach1990",
-                                 "ausstattung-3", "isolierverglasung"],
+                                 "ausstattung-3", "isolierverglasung", "kappungsgrenze-20"],
                     f"Neu berechnen füllt das Formular nicht: {gewaehlt}")
             pruefen(treiber.execute_script("return document.getElementById('wohnflaeche').value")
                     == "72,5", "Wohnfläche nicht eingetragen")
+
+            # The rent-increase check by keyboard: the worked example with the cap at 15 %.
+            def wert(feld):
+                return treiber.execute_script(f"return document.getElementById('{feld}').value")
+
+            for feld, text in (("mietbeginn", "01.09.2022"), ("anfangsmiete", "480,00"),
+                               ("aenderung_datum_1", "01.03.2024"),
+                               ("aenderung_miete_1", "528,00"),
+                               ("aenderung_datum_2", "01.01.2025"),
+                               ("aenderung_miete_2", "558,00")):
+                tab_bis(treiber, feld)
+                tasten(treiber, text)
+            tab_bis(treiber, "aenderung_art_2")
+            tasten(treiber, Keys.ARROW_DOWN)
+            pruefen(wert("aenderung_art_2") == "modernisierung",
+                    f"Art der Änderung 2 ist {wert('aenderung_art_2')}")
+            # "Weitere Zeile" keeps every value and leads to the new row.
+            tab_bis(treiber, "Weitere Zeile")
+            tasten(treiber, Keys.ENTER)
+            time.sleep(0.3)
+            pruefen(treiber.current_url.endswith("#zeile-6"),
+                    f"Weitere Zeile führt nicht zur neuen Zeile: {treiber.current_url}")
+            tasten(treiber, Keys.TAB)
+            pruefen(aktiv(treiber) == "aenderung_datum_6",
+                    f"nach Weitere Zeile führt Tab zu {aktiv(treiber)}")
+            pruefen(len(treiber.find_elements("css selector", ".zeile")) == 6,
+                    "Weitere Zeile fügt keine Zeile an")
+            pruefen([wert(f) for f in ("wohnflaeche", "mietbeginn", "aenderung_miete_2",
+                                       "aenderung_art_2")] ==
+                    ["72,5", "01.09.2022", "558,00", "modernisierung"],
+                    "Weitere Zeile verliert Werte")
+            tab_bis(treiber, "zugang")
+            tasten(treiber, "10.06.2025")
+            tab_bis(treiber, "verlangt")
+            tasten(treiber, "600,00")
+            tab_bis(treiber, "kappungsgrenze-20")
+            tasten(treiber, Keys.ARROW_DOWN)
+            pruefen(treiber.execute_script(
+                "return document.getElementById('kappungsgrenze-15').checked"),
+                "Kappungsgrenze 15 % nicht gewählt")
+            axe(treiber, "dem Formular mit der Prüfung einer Mieterhöhung")
+            bildschirmfotos(treiber, "formular-mieterhoehung")
+            # Enter in a field evaluates, not "Weitere Zeile".
+            tasten(treiber, Keys.SHIFT, Keys.TAB)
+            pruefen(aktiv(treiber) == "verlangt_ab",
+                    f"vor der Kappungsgrenze steht {aktiv(treiber)}")
+            tasten(treiber, Keys.ENTER)
+            time.sleep(0.3)
+            text = absaetze(treiber)
+            pruefen("Prüfung der Mieterhöhung" in text,
+                    f"kein Abschnitt zur Mieterhöhung: {treiber.title}")
+            pruefen(any("Die Kappungsgrenze liegt damit bei 582,00 Euro" in t for t in text),
+                    "die Kappungsgrenze des Beispiels fehlt")
+            rot = treiber.execute_script(
+                "return [...document.querySelectorAll('.auswertung p.rot')].map(p => p.textContent);")
+            pruefen(any(t.startswith("Ergebnis:") for t in rot), f"das Ergebnis ist nicht rot: {rot}")
+            axe(treiber, "der Auswertung mit der Prüfung einer Mieterhöhung")
+            bildschirmfotos(treiber, "auswertung-mieterhoehung")
 
             treiber.get(basis + "/gibt-es-nicht")
             axe(treiber, "der Seite 404")
