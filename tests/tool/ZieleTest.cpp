@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/ptrace.h>
@@ -105,6 +106,20 @@ mode_t Art(const fs::path& pfad) {
   struct stat st {};
   if (lstat(pfad.c_str(), &st) != 0) return 0;
   return st.st_mode & S_IFMT;
+}
+
+// Starts the tool stopped under ptrace, as the child hook asks with
+// PTRACE_TRACEME, ready to be stepped from one system call to the next;
+// nothing (and the child reaped) where ptrace is not available.
+std::optional<TLaufenderProzess> VerfolgtStarten(const TProzessAufruf& aufruf) {
+  TLaufenderProzess prozess = ProzessStarten(aufruf);
+  int status = 0;
+  if (waitpid(prozess.Pid, &status, 0) != prozess.Pid || !WIFSTOPPED(status)) {
+    ProzessAbwarten(prozess, aufruf);
+    return std::nullopt;
+  }
+  ptrace(PTRACE_SETOPTIONS, prozess.Pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  return prozess;
 }
 
 }  // namespace
@@ -381,15 +396,11 @@ TEST(WerkzeugZiele, SignalVorDemUmbenennenHinterlaesstKeineTemporaereDatei) {
       setrlimit(RLIMIT_CORE, &keinKern);
       if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(125);
     });
-    TLaufenderProzess prozess = ProzessStarten(aufruf);
+    std::optional<TLaufenderProzess> verfolgt = VerfolgtStarten(aufruf);
+    if (!verfolgt) GTEST_SKIP() << "ptrace is not available here";
+    TLaufenderProzess& prozess = *verfolgt;
     const pid_t pid = prozess.Pid;
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    if (!WIFSTOPPED(status)) {
-      ProzessAbwarten(prozess, aufruf);
-      GTEST_SKIP() << "ptrace is not available here";
-    }
-    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     bool gesendet = false;
     while (!gesendet) {
       ASSERT_EQ(ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr), 0);
@@ -524,15 +535,11 @@ TEST(WerkzeugZiele, UmbenanntesVerzeichnisBehaeltKeineTemporaereDatei) {
       Aufruf(Mit(kMitKomma, {"--pdf", "ordner/auswertung.pdf"}), v.Pfad(), [] {
         if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(125);
       });
-  TLaufenderProzess prozess = ProzessStarten(aufruf);
+  std::optional<TLaufenderProzess> verfolgt = VerfolgtStarten(aufruf);
+  if (!verfolgt) GTEST_SKIP() << "ptrace is not available here";
+  TLaufenderProzess& prozess = *verfolgt;
   const pid_t pid = prozess.Pid;
   int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  if (!WIFSTOPPED(status)) {
-    ProzessAbwarten(prozess, aufruf);
-    GTEST_SKIP() << "ptrace is not available here";
-  }
-  ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
   // Renamed as the tool syncs its temporary file, just before it replaces the target.
   for (bool umbenannt = false; !umbenannt;) {
     ASSERT_EQ(ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr), 0);
