@@ -673,6 +673,7 @@ TEST_P(Fehleingabe, NenntDasFeld) {
   ASSERT_TRUE(std::holds_alternative<std::vector<TEingabefehler>>(g));
   const auto& fehler = std::get<std::vector<TEingabefehler>>(g);
   std::vector<std::pair<TErhoehungsfeld, int>> felder;
+  felder.reserve(fehler.size());
   for (const TEingabefehler& f : fehler) felder.emplace_back(f.Feld, f.Zeile);
   EXPECT_EQ(felder, fall.felder);
   ASSERT_FALSE(fehler.empty());

@@ -66,10 +66,10 @@ TEST(WerkzeugMieterhoehung, ExitCodesUndMeldungen) {
 TEST(WerkzeugMieterhoehung, AbschnittInStilUndTextAusgabe) {
   const TLauf stil = Laufen(kBeispiel);
   ASSERT_EQ(stil.code, 0) << stil.fehler;
+  const char* const sonntag =
+      "Da dieser Tag ein Sonntag ist, endet sie erst mit dem nächsten Werktag, Montag, 01.09.2025";
   for (const char* zeile :
-       {"asFett\tPrüfung der Mieterhöhung\n",
-        "Da dieser Tag ein Sonntag ist, endet sie erst mit dem nächsten Werktag, Montag, "
-        "01.09.2025",
+       {"asFett\tPrüfung der Mieterhöhung\n", sonntag,
         "Die Kappungsgrenze liegt damit bei 582,00 Euro", "bis zum 31.08.2025 schriftlich kündigen",
         "Ablauf des 31.10.2025", "bis zum 01.12.2025 auf Zustimmung klagen"})
     EXPECT_NE(stil.aus.find(zeile), std::string::npos) << zeile;
