@@ -139,12 +139,7 @@ int Ausfuehren(int argc, char** argv) {
   if (o->Erhoehung) {
     TMieterhoehungstexte texte = *o->Erhoehung;
     texte.KappungsgrenzeProzent = o->Kappungsgrenze.value_or(m.KappungsgrenzeProzent);
-    const TMieterhoehungGelesen gelesen =
-        MieterhoehungLesen(texte, GedruckteGesamtspanne(auswertung), trenn);
-    const TMieterhoehungBerechnet berechnet =
-        std::holds_alternative<TMieterhoehungsangaben>(gelesen)
-            ? MieterhoehungBerechnen(std::get<TMieterhoehungsangaben>(gelesen), trenn)
-            : TMieterhoehungBerechnet(std::get<std::vector<TEingabefehler>>(gelesen));
+    const TMieterhoehungBerechnet berechnet = MieterhoehungAuswerten(texte, auswertung, trenn);
     if (const auto* fehlerliste = std::get_if<std::vector<TEingabefehler>>(&berechnet)) {
       for (const TEingabefehler& f : *fehlerliste) Melden(f.Meldung);
       std::cerr << kAufruf;

@@ -104,13 +104,7 @@ TAntwort Beantworten(std::string_view methode, std::string_view pfad, std::strin
   const TAuswertung berechnet = AuswertungBerechnen(formular.Angaben, mietspiegel, format);
   std::optional<TMieterhoehungsergebnis> erhoehung;
   if (mitErhoehung) {
-    // As the tool does it: read with the printed range, then compute.
-    const TMieterhoehungGelesen lesung =
-        MieterhoehungLesen(texte, GedruckteGesamtspanne(berechnet), ',');
-    TMieterhoehungBerechnet ergebnis =
-        std::holds_alternative<TMieterhoehungsangaben>(lesung)
-            ? MieterhoehungBerechnen(std::get<TMieterhoehungsangaben>(lesung), ',')
-            : TMieterhoehungBerechnet(std::get<std::vector<TEingabefehler>>(lesung));
+    TMieterhoehungBerechnet ergebnis = MieterhoehungAuswerten(texte, berechnet, ',');
     if (const auto* fehler = std::get_if<std::vector<TEingabefehler>>(&ergebnis))
       return Seite(422, FormularSeite(formular, {}, *fehler));
     erhoehung = std::get<TMieterhoehungsergebnis>(std::move(ergebnis));

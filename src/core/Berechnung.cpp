@@ -92,14 +92,15 @@ TAuswertung AuswertungBerechnen(const TAngaben& angaben, const TMietspiegel& mie
   a.Ausstattung = angaben.Ausstattung;
   a.Wohnlage = angaben.Wohnlage;
   a.Grundspanne = mietspiegel.Spanne(a.Wohngruppe, a.Ausstattung, a.Wohnlage);
+  const std::optional<float> flaeche =
+      WohnflaecheLesen(angaben.Wohnflaeche, format.Dezimaltrennzeichen);
   if (!a.Grundspanne) {
     a.Verglasung = TVerglasungsfall::KeinAbschnitt;
   } else {
     a.Verglasung = Verglasung(a.Wohngruppe, a.Ausstattung, angaben.Isolierverglasung);
     a.Anpassung = Anpassung(a, mietspiegel, *a.Grundspanne);
     a.Endspanne = a.Anpassung ? a.Anpassung->Danach : *a.Grundspanne;
-    if (const std::optional<float> flaeche =
-            WohnflaecheLesen(angaben.Wohnflaeche, format.Dezimaltrennzeichen)) {
+    if (flaeche) {
       TGesamtergebnis e;
       e.Wohnflaeche = *flaeche;
       // Products of two singles are exact in extended precision.
@@ -114,9 +115,7 @@ TAuswertung AuswertungBerechnen(const TAngaben& angaben, const TMietspiegel& mie
     }
   }
   const TBetrag miete = BetragLesen(angaben.Miete, format.Dezimaltrennzeichen);
-  const bool flaecheLesbar =
-      WohnflaecheLesen(angaben.Wohnflaeche, format.Dezimaltrennzeichen).has_value();
-  if (miete.Befund == TBetragsbefund::Gueltig && flaecheLesbar)
+  if (miete.Befund == TBetragsbefund::Gueltig && flaeche)
     a.Vergleich = Vergleichen(miete.Cent, a, format);
   return a;
 }

@@ -292,3 +292,12 @@ std::int64_t ErhoehungHundertstelProzent(const TMieterhoehungsergebnis& e) {
   if (e.JetzigeMiete <= 0) return 0;
   return ((e.VerlangteMiete - e.JetzigeMiete) * 20'000 / e.JetzigeMiete + 1) / 2;
 }
+
+TMieterhoehungBerechnet MieterhoehungAuswerten(const TMieterhoehungstexte& texte,
+                                               const TAuswertung& auswertung,
+                                               char dezimaltrennzeichen) {
+  TMieterhoehungGelesen gelesen =
+      MieterhoehungLesen(texte, GedruckteGesamtspanne(auswertung), dezimaltrennzeichen);
+  if (auto* fehler = std::get_if<std::vector<TEingabefehler>>(&gelesen)) return std::move(*fehler);
+  return MieterhoehungBerechnen(std::get<TMieterhoehungsangaben>(gelesen), dezimaltrennzeichen);
+}

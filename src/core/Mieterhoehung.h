@@ -175,6 +175,12 @@ TMieterhoehungGelesen MieterhoehungLesen(const TMieterhoehungstexte& texte,
                                          const std::optional<TGesamtspanne>& spanne,
                                          char dezimaltrennzeichen);
 
+// Reads the typed texts against the printed range of a computed evaluation and
+// computes the check: what the tool, the report form and the web server need.
+TMieterhoehungBerechnet MieterhoehungAuswerten(const TMieterhoehungstexte& texte,
+                                               const TAuswertung& auswertung,
+                                               char dezimaltrennzeichen);
+
 // The total range of a computed evaluation in cents, as the document prints
 // it; none when the index has no values or a bound is not a positive amount.
 std::optional<TGesamtspanne> GedruckteGesamtspanne(const TAuswertung& auswertung);

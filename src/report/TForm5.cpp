@@ -27,22 +27,13 @@ void TForm5::SpeedButton1Click(QObject* /*Sender*/) {
       AuswertungBerechnen(AngabenLesen(fragebogen_), Haldenfurt(), format);
   std::optional<TMieterhoehungsergebnis> erhoehung;
   if (pruefung_.Angegeben()) {
-    std::vector<TEingabefehler> fehler;
-    const TMieterhoehungGelesen gelesen =
-        MieterhoehungLesen(pruefung_.Texte(), GedruckteGesamtspanne(auswertung), trenn);
-    if (const auto* angaben = std::get_if<TMieterhoehungsangaben>(&gelesen)) {
-      TMieterhoehungBerechnet berechnet = MieterhoehungBerechnen(*angaben, trenn);
-      if (auto* ergebnis = std::get_if<TMieterhoehungsergebnis>(&berechnet))
-        erhoehung = *ergebnis;
-      else
-        fehler = std::get<std::vector<TEingabefehler>>(std::move(berechnet));
-    } else {
-      fehler = std::get<std::vector<TEingabefehler>>(gelesen);
-    }
-    if (!erhoehung) {
-      if (!fehler.empty()) pruefung_.FehlerZeigenUndOeffnen(fehler.front());
+    TMieterhoehungBerechnet berechnet =
+        MieterhoehungAuswerten(pruefung_.Texte(), auswertung, trenn);
+    if (auto* fehler = std::get_if<std::vector<TEingabefehler>>(&berechnet)) {
+      if (!fehler->empty()) pruefung_.FehlerZeigenUndOeffnen(fehler->front());
       return;
     }
+    erhoehung = std::get<TMieterhoehungsergebnis>(std::move(berechnet));
   }
   RichEdit1 = AuswertungSchreiben(auswertung, Haldenfurt(), format, erhoehung);
   QuickRep1Vorschau();
