@@ -264,16 +264,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST_F(Mieterhoehung, AllesMitDerTastatur) {
-#ifdef __SANITIZE_ADDRESS__
-  // In the sanitizer build Alt+H adds no row within 5 s (not yet understood);
-  // the ordinary build and the desktop test run this keyboard path.
-  GTEST_SKIP() << "keyboard path not run in the sanitizer build";
-#endif
   std::vector<QWidget*> tabfolge;
   std::string kalender;
   bool fertig = false;
   ImNaechstenDialog([&] {
     TForm11* d = Dialog();
+    // Mnemonics reach only the active window; under load it may not be yet.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
     EXPECT_EQ(d->focusWidget(), d->Mietbeginn->Edit);
     Tippen("01.09.2022");
     Taste(Qt::Key_Tab);
